@@ -1,0 +1,36 @@
+// The attribution service's wrapper: `AdjustHandler::SendEvent(AdjustHandler::level_complete_10)`.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/sdk/attribution.h"
+
+class AdjustHandler {
+ public:
+  struct EventParams {
+    std::string key;
+    std::string value;
+  };
+  // Filled from the content.
+  using Token = PerLaunch<std::string>;
+
+  inline static Token appToken;
+  inline static Token level_complete_10, level_complete_15, level_complete_20, level_complete_30;
+  inline static Token mission_complete_5, mission_complete_10, mission_complete_15, mission_complete_20,
+      mission_complete_30;
+  inline static Token home_upgrade_3, home_upgrade_5, home_upgrade_10;
+  inline static Token furniture_upgrade_3, furniture_upgrade_5, furniture_upgrade_7;
+  inline static Token luxury_bought_1, luxury_bought_3, luxury_bought_5;
+  inline static Token business_open_1;
+
+  // Every milestone's token, by the name of its field.
+  static std::map<std::string, Token*> Milestones();
+
+  static void Init(AttributionEnvironment environment);
+  static void SetConsent(bool consentGiven);
+  static void SendEvent(const std::string& eventToken, const std::vector<EventParams>& parameters = {});
+  static void DeferredDeeplinkCallback(const std::string& deeplinkURL);
+};

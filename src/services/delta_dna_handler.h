@@ -1,0 +1,70 @@
+// The one door to the analytics-events service. Events wait here until the service has started, and leave
+// with the play time and a sequence number:
+//   DeltaDNAHandler::LogEvent(EventInfo{"work", {{"player_level", level}, {"job_type", job}}});
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/sdk/event_params.h"
+
+struct StoreProduct;
+
+// The record form of an event.
+struct EventInfo {
+  std::string eventName;
+  Params eventParams = {};
+};
+
+// The prepared form. It differs from a record only in waiting behind the records for the service's start.
+struct GameEvent {
+  std::string name;
+  Params params = {};
+};
+
+class DeltaDNAHandler : public Component {
+ public:
+  inline static Handle<DeltaDNAHandler> instance;
+
+  static void Init();
+  // Either refusal stops the service for the rest of the launch.
+  static void SetConsent(bool adsConsent, bool analyticsConsent);
+
+  // None of these lets a failure of the service escape.
+  static void LogEvent(EventInfo event);
+  static void LogEvent(GameEvent event);
+  // Sends "error_log" and writes the text to the engine log.
+  static void LogError(const std::string& log);
+  // Hears the engine log and sends its errors and exceptions, but never what was written by this class.
+  static void ForwardLog(const std::string& condition, const std::string& stackTrace, LogType type);
+
+  // Passes on a failure of the service.
+  static void RecordTransaction(const StoreProduct& product);
+
+  static bool HasStarted();
+  static std::string UserID();
+  static std::int64_t GetEventCount();
+  static void AddToEventCount(int amount);
+
+  // The value of "player_level".
+  static int PlayerLevel();
+
+  // Each clamps to its type's range, the integers cut toward zero. Not a number gives 0.
+  static int ConvertToInt(double value);
+  static std::int64_t ConvertToLong(double value);
+  static float ConvertToFloat(double value);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void CheckQueue();
+  static void Record(std::string name, Params params);
+  static void AddCommonParams(Params& params);
+
+  inline static PerLaunch<std::deque<EventInfo>> QueuedEvents;
+  inline static PerLaunch<std::deque<GameEvent>> QueuedGameEvents;
+};
