@@ -12,7 +12,9 @@ class Node;
 // What the stand-ins may ask of a real desktop. A headless host leaves these unset.
 struct DesktopHooks {
   std::function<void(const std::string& url)> openLink;
-  std::function<void(const std::string& title, const std::string& message)> notify;
+  // The host counts the seconds itself, so a notice also appears while the app is paused.
+  std::function<void(const std::string& title, const std::string& message, double seconds)> scheduleNotice;
+  std::function<void()> cancelNotices;
 };
 
 // What each stand-in is made with. It adds itself as a component under `root` and provides its interface.
