@@ -18,6 +18,9 @@ class CheatMenu : public Component {
   Handle<Text> instantStatsText;
 
  protected:
-  // Writes all five labels.
-  void OnStart() override;
+  void OnStart() override { WriteLabels(); }
+
+ private:
+  void Flip(PerLaunch<bool>& flag);
+  void WriteLabels();
 };

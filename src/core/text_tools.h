@@ -1,0 +1,12 @@
+// Cutting texts apart and filling in their placeholders.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Keeps empty pieces, so there is always one more than there are separators.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// Replaces every "{name}".
+void FillPlaceholder(std::string& text, std::string_view name, std::string_view value);
