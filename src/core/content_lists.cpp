@@ -55,22 +55,36 @@ int Master::GetJobIndex(const std::string& jobName) const { return jobDictionary
 
 Item* Master::GetItem(const std::string& itemName) { return FindRow(items, itemDictionary, itemName); }
 
-const Item* Master::GetItem(const std::string& itemName) const { return FindRow(items, itemDictionary, itemName); }
+const Item* Master::GetItem(const std::string& itemName) const {
+  return FindRow(items, itemDictionary, itemName);
+}
 
 int Master::GetItemIndex(const std::string& itemName) const { return itemDictionary.ValueOr(itemName, 0); }
 
 Major* Master::GetMajor(const std::string& majorName) { return FindRow(majors, majorDictionary, majorName); }
 
-const Major* Master::GetMajor(const std::string& majorName) const { return FindRow(majors, majorDictionary, majorName); }
+const Major* Master::GetMajor(const std::string& majorName) const {
+  return FindRow(majors, majorDictionary, majorName);
+}
 
-int Master::GetMajorIndex(const std::string& majorName) const { return majorDictionary.ValueOr(majorName, 0); }
+int Master::GetMajorIndex(const std::string& majorName) const {
+  return majorDictionary.ValueOr(majorName, 0);
+}
 
-Furniture* Master::GetFurniture(const std::string& furnitureName) { return FindRow(furniture, furnitureDictionary, furnitureName); }
+Furniture* Master::GetFurniture(const std::string& furnitureName) {
+  return FindRow(furniture, furnitureDictionary, furnitureName);
+}
 
-const Furniture* Master::GetFurniture(const std::string& furnitureName) const { return FindRow(furniture, furnitureDictionary, furnitureName); }
+const Furniture* Master::GetFurniture(const std::string& furnitureName) const {
+  return FindRow(furniture, furnitureDictionary, furnitureName);
+}
 
-int Master::GetFurnitureIndex(const std::string& furnitureName) const { return furnitureDictionary.ValueOr(furnitureName, 0); }
+int Master::GetFurnitureIndex(const std::string& furnitureName) const {
+  return furnitureDictionary.ValueOr(furnitureName, 0);
+}
 
 IAPData* Master::GetIAP(const std::string& productID) { return FindRow(IAPs, IAPNameDict, productID); }
 
-const IAPData* Master::GetIAP(const std::string& productID) const { return FindRow(IAPs, IAPNameDict, productID); }
+const IAPData* Master::GetIAP(const std::string& productID) const {
+  return FindRow(IAPs, IAPNameDict, productID);
+}

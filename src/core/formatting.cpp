@@ -91,7 +91,8 @@ std::optional<std::size_t> RangeOfWord(std::string_view word) {
   }
   for (std::size_t decade = 0; decade < kDecades.size(); ++decade) {
     if (!word.ends_with(kDecades[decade].word)) continue;
-    const auto* unit = std::ranges::find(kTypedUnits, word.substr(0, word.size() - kDecades[decade].word.size()));
+    const auto* unit =
+        std::ranges::find(kTypedUnits, word.substr(0, word.size() - kDecades[decade].word.size()));
     if (unit == kTypedUnits.end()) return std::nullopt;
     return kFirstDecadeRange + decade * kUnits.size() + (unit - kTypedUnits.begin());
   }

@@ -151,8 +151,8 @@ std::string LocalizationUtils::GetWithNumber(const std::string& keyword, const s
 }
 
 std::string LocalizationUtils::GetWithMoney(const std::string& keyword, double amount) {
-  return GetWithParams(keyword,
-                       {{"$", Master::InGameCurrencySymbol}, {"number", DoubleExtensions::MakeString(amount)}});
+  return GetWithParams(
+      keyword, {{"$", Master::InGameCurrencySymbol}, {"number", DoubleExtensions::MakeString(amount)}});
 }
 
 std::string LocalizationUtils::TryGetLocalized(const std::string& textOrKey) {
@@ -176,5 +176,6 @@ Language LocalizationUtils::UnifyChineseLanguageDesignations(Language language) 
 }
 
 void GameLocalizations::OnCreate() {
-  for (const Table& table : localizations) Strings::ParseStringsFile(table.availableLanguages, table.filename);
+  for (const Table& table : localizations)
+    Strings::ParseStringsFile(table.availableLanguages, table.filename);
 }

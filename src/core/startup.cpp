@@ -1,0 +1,92 @@
+// Master: bringing the game up, step by step, so that one failing step does not stop the others.
+#include "core/master.h"
+#include "minigames/stocks/stock_market.h"
+#include "monetization/ad_mediation.h"
+#include "progression/achievement_system.h"
+#include "services/delta_dna_handler.h"
+#include "services/game_services_handler.h"
+#include "services/pelk_kit.h"
+#include "simulation/business.h"
+#include "ui/tutorial/tutorial_controller.h"
+#include "ui/ui_handler.h"
+#include "ui/vibration_handler.h"
+
+namespace {
+
+constexpr float kDragShareOfScreenHeight = 0.01f;
+constexpr float kBannerCheckSeconds = 5;
+constexpr float kLateTextsSeconds = 1;
+constexpr const char* kFailurePrefix = "EXCEPTION - ";
+
+void RunStep(const std::function<void()>& step, const char* failurePrefix = kFailurePrefix) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    DeltaDNAHandler::LogError(failurePrefix + Describe(failure, ": "));
+  }
+}
+
+void LoadOrOfferBackup(Master& master) {
+  try {
+    master.Load(/*fromBackup=*/false);
+  } catch (const std::exception& failure) {
+    master.ui->Choice("Data Error", "There appears to have been a problem loading your data.",
+                      {master.ui->ClosingButton("Okay", [&master] { master.RestartWithBackup(); })});
+    master.dataCorrupt = true;
+    Log::Warning(Describe(failure, " "));
+    DeltaDNAHandler::LogError(kFailurePrefix + Describe(failure, ": "));
+  }
+}
+
+void StartControllers(Master& master) {
+  RunStep([&] { master.LateInitialize(); });
+  RunStep(VibrationHandler::Initialize);
+  RunStep([&] { master.ui->Initialize(); });
+  RunStep([&] { master.bus->Initialize(); });
+  RunStep([&] { master.stockMarket->InitialDraw(); });
+  RunStep([] { TutorialController::instance->Initialize(); });
+  RunStep(GameServicesHandler::Initialize);
+  RunStep([] { AchievementSystem::instance->Initialize(); });
+}
+
+}  // namespace
+
+void Master::OnGameStart() {
+  PelkKit::OnInitialized->Subscribe(StartSdks);
+  Log::Listen([](const LogEntry& entry) { LogCallback(entry.text, entry.stackTrace, entry.type); });
+}
+
+void Master::OnCreate() { BecomeInstance(instance); }
+
+void Master::OnStart() {
+  const auto screenHeight = static_cast<float>(Application::Device().screenHeight);
+  Application::SetDragThreshold(static_cast<int>(screenHeight * kDragShareOfScreenHeight));
+
+  RunStep([this] { Initialize(); }, /*failurePrefix=*/"");
+  LoadOrOfferBackup(*this);
+  AdMediation::WhenInitialized([master = Handle<Master>(*this)] { master->HandleRemoteConfig(); });
+  StartControllers(*this);
+
+  // The clock saves, and nothing may overwrite a file that could not be read.
+  if (!dataCorrupt) StartThirtySecondClock();
+  ShowBanner();
+  InvokeRepeating("ShowBanner", kBannerCheckSeconds, kBannerCheckSeconds, [this] { ShowBanner(); });
+  Initialized = true;
+
+  CheckHappyPill();
+  StartSequence(PrivacyButtonCheck());
+  ApplyStartUpFeatures();
+  Invoke("RefreshHappyPillsHouseText", kLateTextsSeconds, [this] { RefreshHappyPillsHouseText(); });
+}
+
+void Master::RestartWithBackup() {
+  ui->CloseWarning();
+  ui->UnloadInitialize();
+  Load(/*fromBackup=*/true);
+  degreeJobDictionary.clear();
+  LateInitialize();
+  ui->Initialize();
+  bus->Initialize();
+  stockMarket->InitialDraw();
+  StartThirtySecondClock();
+}
