@@ -1,0 +1,108 @@
+#include "platform/desktop/bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kOpaque = 255;
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lrint(Clamp01(share) * kOpaque)); }
+
+std::uint8_t Product(unsigned left, unsigned right) { return (left * right + kOpaque / 2) / kOpaque; }
+
+float Luminance(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+
+}  // namespace
+
+Pixel Pixel::Of(Color color) { return {ToByte(color.b), ToByte(color.g), ToByte(color.r), ToByte(color.a)}; }
+
+Color operator*(Color left, Color right) {
+  return {left.r * right.r, left.g * right.g, left.b * right.b, left.a * right.a};
+}
+
+Color Grayscale(Color color) {
+  const float gray = Luminance(color.r, color.g, color.b);
+  return {gray, gray, gray, color.a};
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width_(std::clamp(width, 1, 2 * kMaxSide)),
+      height_(std::clamp(height, 1, 2 * kMaxSide)),
+      pixels_(static_cast<std::size_t>(width_) * height_) {}
+
+Bitmap Bitmap::RoundedRectangle(int width, int height, Vec2 center, Vec2 size, float radius, Vec2 axis) {
+  Bitmap bitmap(width, height);
+  const Vec2 core{size.x / 2 - radius, size.y / 2 - radius};
+  for (int y = 0; y < bitmap.height_; ++y) {
+    for (int x = 0; x < bitmap.width_; ++x) {
+      const float right = static_cast<float>(x) + 0.5f - center.x;
+      const float down = static_cast<float>(y) + 0.5f - center.y;
+      // How far the pixel lies beyond the rectangle that the corners' centres span.
+      const float along = std::abs(right * axis.x + down * axis.y) - core.x;
+      const float across = std::abs(down * axis.x - right * axis.y) - core.y;
+      const float distance =
+          along > 0 && across > 0 ? std::sqrt(along * along + across * across) : std::max(along, across);
+      if (distance < radius + 0.5f) bitmap.At(x, y).a = ToByte(radius + 0.5f - distance);
+    }
+  }
+  return bitmap;
+}
+
+SdlOwned<SDL_Surface> Bitmap::AsSurface() {
+  return Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, Pitch(), Pixel::kFormat),
+             "make a surface");
+}
+
+void Bitmap::Paste(SDL_Surface& source, int top) {
+  SDL_Rect place{0, top, source.w, source.h};
+  SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(&source, nullptr, AsSurface().get(), &place);
+}
+
+void Bitmap::BleedEdges() {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Pixel edge = At(x, y);
+      if (edge.a == 0 || edge.a == kOpaque) continue;
+      for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height_ - 1); ++nearY) {
+        for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width_ - 1); ++nearX) {
+          if (At(nearX, nearY).a == 0) At(nearX, nearY) = {edge.b, edge.g, edge.r, 0};
+        }
+      }
+    }
+  }
+}
+
+void Bitmap::MultiplyRow(int y, Color color) {
+  const Pixel by = Pixel::Of(color);
+  for (int x = 0; x < width_; ++x) {
+    Pixel& pixel = At(x, y);
+    pixel = {Product(pixel.b, by.b), Product(pixel.g, by.g), Product(pixel.r, by.r), Product(pixel.a, by.a)};
+  }
+}
+
+void Bitmap::Multiply(Color color) {
+  if (color == kWhite) return;
+  for (int y = 0; y < height_; ++y) MultiplyRow(y, color);
+}
+
+void Bitmap::Desaturate() {
+  for (Pixel& pixel : pixels_) {
+    pixel.r = pixel.g = pixel.b = ToByte(Luminance(pixel.r, pixel.g, pixel.b) / kOpaque);
+  }
+}
+
+Bitmap Bitmap::WithTransparentBorder(int border) const {
+  Bitmap framed(width_ + 2 * border, height_ + 2 * border);
+  for (int y = 0; y < framed.height_; ++y) {
+    const int sourceY = std::clamp(y - border, 0, height_ - 1);
+    for (int x = 0; x < framed.width_; ++x) {
+      const int sourceX = std::clamp(x - border, 0, width_ - 1);
+      Pixel pixel = At(sourceX, sourceY);
+      if (sourceX != x - border || sourceY != y - border) pixel.a = 0;
+      framed.At(x, y) = pixel;
+    }
+  }
+  return framed;
+}

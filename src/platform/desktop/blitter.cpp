@@ -1,0 +1,107 @@
+#include "platform/desktop/blitter.h"
+
+namespace {
+
+// Transparent pixels around each texture, into which the filter fades its edges.
+constexpr int kBorder = 2;
+// Cache budgets, in canvases.
+constexpr std::size_t kUntintedCanvases = 1;
+constexpr std::size_t kPieceCanvases = 6;
+// Anything larger would only be a sliver on the screen, and is costly to scale in software.
+constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
+
+SDL_Rect InsideBorder(SDL_Rect part) { return {part.x + kBorder, part.y + kBorder, part.w, part.h}; }
+
+}  // namespace
+
+Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Blitter::Reset(std::size_t canvasPixels) {
+  untinted_.Reset(kUntintedCanvases * canvasPixels * sizeof(Pixel));
+  pieces_.Reset(kPieceCanvases * canvasPixels * sizeof(Pixel));
+}
+
+const Piece& Blitter::Get(const std::string& key, Color color, bool grayscale,
+                          const std::function<Bitmap()>& draw) {
+  const Color tint = color.WithAlpha(1);
+  const Piece& piece = pieces_.Get(CacheKey(key, Pixel::Of(tint), grayscale), [&] {
+    Bitmap bitmap = untinted_.Get(key, draw).WithTransparentBorder(kBorder);
+    bitmap.Multiply(tint);
+    if (grayscale) bitmap.Desaturate();
+    return Upload(bitmap);
+  });
+  // Fades pass through too many opacities to keep a texture for each.
+  SDL_SetTextureAlphaMod(piece.texture.get(), Pixel::Of(color).a);
+  return piece;
+}
+
+void Blitter::Clear(Color color) {
+  const Pixel pixel = Pixel::Of(color);
+  SDL_SetRenderDrawColor(&renderer_, pixel.r, pixel.g, pixel.b, pixel.a);
+  SDL_RenderClear(&renderer_);
+}
+
+void Blitter::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(&renderer_, &clip); }
+
+void Blitter::Fill(const SDL_Rect& area, Color color) {
+  if (area.w <= 0 || area.h <= 0) return;
+  const Pixel pixel = Pixel::Of(color);
+  SDL_SetRenderDrawBlendMode(&renderer_,
+                             pixel.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, pixel.r, pixel.g, pixel.b, pixel.a);
+  SDL_RenderFillRect(&renderer_, &area);
+}
+
+void Blitter::Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip) {
+  if (area.w <= 0 || area.h <= 0) return;
+  const SDL_Rect texels = InsideBorder(part);
+  SDL_RenderCopyEx(&renderer_, piece.texture.get(), &texels, &area, 0, nullptr, flip);
+}
+
+void Blitter::Project(const Piece& piece, const Rect& rect, const Projection& projection) {
+  const Vec2 size = rect.Size() * projection.scale;
+  const Vec2 pieceSize{static_cast<float>(piece.width), static_cast<float>(piece.height)};
+  if (projection.isExact && (size - pieceSize).Length() < 2) {
+    const SDL_Rect place = SnapToPixels(projection.toPixels.Bounds(rect));
+    Copy(piece, {0, 0, piece.width, piece.height}, {place.x, place.y, piece.width, piece.height},
+         projection.flip);
+    return;
+  }
+  const Vec2 growth{1 + 2 * kBorder / pieceSize.x, 1 + 2 * kBorder / pieceSize.y};
+  CopyTransformed(piece, {0, 0, piece.width + 2 * kBorder, piece.height + 2 * kBorder},
+                  projection.toPixels(rect.Center()), size * growth, projection);
+}
+
+void Blitter::ProjectPart(const Piece& piece, SDL_Rect part, const Rect& rect, const Projection& projection) {
+  if (projection.degrees == 0) {
+    Copy(piece, part, SnapToPixels(projection.toPixels.Bounds(rect)), projection.flip);
+    return;
+  }
+  CopyTransformed(piece, InsideBorder(part), projection.toPixels(rect.Center()),
+                  rect.Size() * projection.scale, projection);
+}
+
+Piece Blitter::Upload(const Bitmap& bitmap) {
+  SdlOwned<SDL_Texture> texture = Own(SDL_CreateTexture(&renderer_, Pixel::kFormat, SDL_TEXTUREACCESS_STATIC,
+                                                        bitmap.width(), bitmap.height()),
+                                      "make a texture");
+  SDL_UpdateTexture(texture.get(), nullptr, &bitmap.At(0, 0), bitmap.Pitch());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return {std::move(texture), bitmap.width() - 2 * kBorder, bitmap.height() - 2 * kBorder};
+}
+
+void Blitter::CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
+                              const Projection& projection) {
+  if (!(size.x >= 1 && size.y >= 1 && size.Length() + center.Length() < kLargestCopy)) return;
+  // The software renderer cuts its coordinates off instead of rounding them.
+  const float bias = isSoftware_ ? 0.5f : 0;
+  const SDL_FRect area{center.x - size.x / 2 + bias, center.y - size.y / 2 + bias, size.x + bias,
+                       size.y + bias};
+  SDL_RenderCopyExF(&renderer_, piece.texture.get(), &texels, &area, projection.degrees, nullptr,
+                    projection.flip);
+}

@@ -1,0 +1,49 @@
+// Puts rectangles and cached bitmaps on an SDL renderer. The software renderer is quick only at plain fills
+// and at copies without tint or scaling, so a texture is made for each colour and size in which it is wanted.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/desktop/bitmap.h"
+#include "platform/desktop/cache.h"
+#include "platform/desktop/projection.h"
+
+// A bitmap on the renderer.
+struct Piece {
+  std::size_t Bytes() const { return static_cast<std::size_t>(width) * height * sizeof(Pixel); }
+
+  SdlOwned<SDL_Texture> texture;
+  int width = 0;
+  int height = 0;
+};
+
+class Blitter {
+ public:
+  explicit Blitter(SDL_Renderer& renderer);
+
+  // Forgets every piece, and sizes the caches for a canvas of that many pixels.
+  void Reset(std::size_t canvasPixels);
+  // The bitmap that `key` names, multiplied by the colour. `draw` runs only when no colour of it is cached.
+  // The reference holds until the next call.
+  const Piece& Get(const std::string& key, Color color, bool grayscale, const std::function<Bitmap()>& draw);
+
+  void Clear(Color color);
+  void SetClip(const SDL_Rect& clip);
+  void Fill(const SDL_Rect& area, Color color);
+  void Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip = SDL_FLIP_NONE);
+  // The whole piece over a rectangle of a node's space, with smooth edges when it is scaled or turned.
+  void Project(const Piece& piece, const Rect& rect, const Projection& projection);
+  // With hard edges, for parts that must join without a seam.
+  void ProjectPart(const Piece& piece, SDL_Rect part, const Rect& rect, const Projection& projection);
+
+ private:
+  Piece Upload(const Bitmap& bitmap);
+  void CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
+                       const Projection& projection);
+
+  SDL_Renderer& renderer_;
+  bool isSoftware_ = false;
+  Cache<Bitmap> untinted_{0};
+  Cache<Piece> pieces_{0};
+};

@@ -1,0 +1,30 @@
+#include "platform/desktop/offscreen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+Offscreen::Offscreen(const Host& host, int width, int height)
+    : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                   "make a surface")),
+      renderer_(Own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer")),
+      painter_(*renderer_, host) {}
+
+void Offscreen::Draw(Runtime& runtime) {
+  painter_.Draw(runtime);
+  SDL_RenderFlush(renderer_.get());
+}
+
+Pixel Offscreen::At(Vec2 point) const {
+  const Vec2 place = Viewport::Letterboxed(surface_->w, surface_->h).CanvasToPixels()(point);
+  const int x = std::clamp(WholePixels(place.x - 0.5f), 0, surface_->w - 1);
+  const int y = std::clamp(WholePixels(place.y - 0.5f), 0, surface_->h - 1);
+  const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / sizeof(Uint32));
+  Pixel pixel;
+  SDL_GetRGBA(row[x], surface_->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
+  return pixel;
+}
+
+void Offscreen::SavePng(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) ThrowSdlError("write " + file.string());
+}

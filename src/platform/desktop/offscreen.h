@@ -1,0 +1,24 @@
+// Draws frames into memory with the software renderer: for screenshots, tests and benchmarks.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/desktop/sdl_painter.h"
+
+class Offscreen {
+ public:
+  explicit Offscreen(const Host& host, int width = 540, int height = 960);
+
+  void Draw(Runtime& runtime);
+  // What was drawn last, at a point of the canvas.
+  Pixel At(Vec2 point) const;
+  // Throws std::runtime_error when the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+
+  SdlPainter& painter() { return painter_; }
+
+ private:
+  SdlOwned<SDL_Surface> surface_;
+  SdlOwned<SDL_Renderer> renderer_;
+  SdlPainter painter_;
+};

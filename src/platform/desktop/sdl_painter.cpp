@@ -1,0 +1,218 @@
+#include "platform/desktop/sdl_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr Color kLetterbox = Color::Hex(0x2B2D42);
+constexpr Rect kCanvas{{0, 0}, kCanvasSize};
+constexpr float kLargestFontPixels = 1000;
+// Turned panels are told apart to this share of a pixel.
+constexpr float kSubpixelSteps = 4;
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+float ToSubpixels(float pixels) { return std::round(pixels * kSubpixelSteps) / kSubpixelSteps; }
+Vec2 ToSubpixels(Vec2 pixels) { return {ToSubpixels(pixels.x), ToSubpixels(pixels.y)}; }
+
+// Rounded up, so that pictures that touch leave no gap.
+int RasterSide(float pixels) { return std::clamp(WholePixels(pixels + 0.45f), 1, Bitmap::kMaxSide); }
+
+// The part of the image's rectangle outside which nothing may be drawn, if there is such a part.
+std::optional<Rect> CropOf(const Image& image, Rect rect) {
+  if (image.mode() == ImageMode::Tiled) return rect;
+  if (image.mode() != ImageMode::Filled || image.fill() == 1) return std::nullopt;
+  rect.max.x = Lerp(rect.min.x, rect.max.x, image.fill());
+  return rect;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer, const Host& host)
+    : renderer_(renderer), sprites_(host), blitter_(renderer) {}
+
+void SdlPainter::Draw(Runtime& runtime) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  const Viewport viewport = Viewport::Letterboxed(width, height);
+  if (!viewport_ || viewport_->pixelsPerUnit != viewport.pixelsPerUnit) {
+    const Vec2 pixels = kCanvasSize * viewport.pixelsPerUnit;
+    blitter_.Reset(static_cast<std::size_t>(pixels.x * pixels.y));
+  }
+  viewport_ = viewport;
+  blitter_.Clear(kLetterbox);
+  runtime.Paint(*this);
+}
+
+void SdlPainter::ForgetTextures() { viewport_.reset(); }
+
+void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
+  const Rect& rect = area.rect;
+  const std::optional<Rect> crop = CropOf(image, rect);
+  const Rect clip = crop ? area.clip.Intersection(area.toCanvas.Bounds(*crop)) : area.clip;
+  if (rect.IsEmpty() || !ClipTo(clip)) return;
+
+  const Brush brush{Projection(*viewport_, area.toCanvas), image.color() * area.tint,
+                    image.material() == Material::Grayscale};
+  const float corner = std::min({std::max(0.0f, image.corner()), rect.Width() / 2, rect.Height() / 2});
+  const Sprite& sprite = image.sprite();
+  if (!sprite) {
+    if (image.mode() != ImageMode::Fit) DrawPanel(rect, corner, brush);
+  } else if (image.mode() == ImageMode::Fit) {
+    DrawFitted(sprite, rect, image.alignment(), brush);
+  } else if (image.mode() == ImageMode::Tiled) {
+    DrawTiled(sprite, rect, area.toCanvas.Inverse().Bounds(clip.Intersection(kCanvas)), brush);
+  } else if (image.mode() == ImageMode::Stretch || corner == 0) {
+    blitter_.Project(SpritePiece(sprite, rect.Size(), brush), rect, brush.projection);
+  } else {
+    DrawSliced(sprite, rect, corner, brush);
+  }
+}
+
+void SdlPainter::PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) {
+  if (text.text().empty() && !caret) return;
+  const TextStyle& style = text.style();
+  const TextLayout& layout = typesetter_.Layout(text, area.rect.Size());
+
+  Vec2 origin = area.rect.min;
+  Rect clip = area.clip;
+  if (caret && layout.overflows) {
+    // A line that is longer than its field slides, to keep the caret in sight.
+    const Rect mark = layout.CaretAt(*caret);
+    origin.x += std::max(-mark.min.x, 0.0f) - std::max(mark.max.x - area.rect.Width(), 0.0f);
+    clip = clip.Intersection(area.toCanvas.Bounds(area.rect));
+  }
+  if (!ClipTo(clip)) return;
+
+  const Brush brush{Projection(*viewport_, area.toCanvas), style.color * area.tint};
+  for (const TextLayout::Run& run : layout.runs) DrawRun(run, origin + run.origin, style.gradient, brush);
+  const Brush untinted{brush.projection, area.tint * kWhite.WithAlpha(style.color.a)};
+  for (const TextLayout::InlineSprite& sprite : layout.sprites) {
+    DrawFitted(style.sprites.at(sprite.index), Moved(sprite.rect, origin), {0.5f, 0.5f}, untinted);
+  }
+  if (caret) DrawPanel(Moved(layout.CaretAt(*caret), origin), 0, brush);
+}
+
+bool SdlPainter::ClipTo(const Rect& onCanvas) {
+  const Rect visible = onCanvas.Intersection(kCanvas);
+  const SDL_Rect clip = SnapToPixels(viewport_->CanvasToPixels().Bounds(visible));
+  if (visible.IsEmpty() || clip.w <= 0 || clip.h <= 0) return false;
+  blitter_.SetClip(clip);
+  return true;
+}
+
+void SdlPainter::DrawPanel(const Rect& rect, float corner, const Brush& brush) {
+  const Projection& projection = brush.projection;
+  if (projection.degrees != 0) return DrawTurnedPanel(rect, corner, brush);
+
+  const Rect pixels = projection.toPixels.Bounds(rect);
+  if (pixels.IsEmpty()) return;
+  SDL_Rect box = SnapToPixels(pixels);
+  // A hairline must not vanish between two pixels.
+  box.w = std::max(box.w, 1);
+  box.h = std::max(box.h, 1);
+  const int radius = std::min({WholePixels(corner * std::min(projection.scale.x, projection.scale.y)),
+                               box.w / 2, box.h / 2, Bitmap::kMaxSide / 2});
+  const Color color = brush.grayscale ? Grayscale(brush.color) : brush.color;
+  const int right = box.x + box.w - radius;
+  const int bottom = box.y + box.h - radius;
+  blitter_.Fill({box.x, box.y + radius, box.w, box.h - 2 * radius}, color);
+  if (radius == 0) return;
+
+  blitter_.Fill({box.x + radius, box.y, box.w - 2 * radius, radius}, color);
+  blitter_.Fill({box.x + radius, bottom, box.w - 2 * radius, radius}, color);
+  const Piece& disc = blitter_.Get(CacheKey("disc", radius), color, false, [radius] {
+    const Vec2 center{static_cast<float>(radius), static_cast<float>(radius)};
+    return Bitmap::RoundedRectangle(2 * radius, 2 * radius, center, center * 2, center.x, {1, 0});
+  });
+  for (const int top : {0, radius}) {
+    for (const int left : {0, radius}) {
+      blitter_.Copy(disc, {left, top, radius, radius},
+                    {left == 0 ? box.x : right, top == 0 ? box.y : bottom, radius, radius});
+    }
+  }
+}
+
+// Rasterised as it lies on the screen: a turned texture would be too coarse for the thin segments of a chart.
+void SdlPainter::DrawTurnedPanel(const Rect& rect, float corner, const Brush& brush) {
+  const Projection& projection = brush.projection;
+  const Rect pixels = projection.toPixels.Bounds(rect);
+  if (pixels.IsEmpty() || !(pixels.Size().Length() < Bitmap::kMaxSide)) return;
+
+  const SDL_Rect box = SnapToPixels({pixels.min - Vec2{1, 1}, pixels.max + Vec2{1, 1}});
+  const Vec2 center =
+      ToSubpixels(pixels.Center() - Vec2{static_cast<float>(box.x), static_cast<float>(box.y)});
+  const Vec2 size = ToSubpixels(rect.Size() * projection.scale);
+  const float radius = ToSubpixels(corner * std::min(projection.scale.x, projection.scale.y));
+  const Vec2 axis = projection.toPixels.xAxis * (1 / projection.scale.x);
+  const Piece& piece =
+      blitter_.Get(CacheKey("panel", box.w, box.h, center, size, radius, axis), brush.color, brush.grayscale,
+                   [&] { return Bitmap::RoundedRectangle(box.w, box.h, center, size, radius, axis); });
+  blitter_.Copy(piece, {0, 0, box.w, box.h}, box);
+}
+
+void SdlPainter::DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush) {
+  const std::optional<Vec2> natural = sprites_.SizeOf(sprite);
+  if (!natural) return;
+  const Vec2 size = *natural * std::min(rect.Width() / natural->x, rect.Height() / natural->y);
+  const Vec2 corner = rect.min + (rect.Size() - size) * alignment;
+  blitter_.Project(SpritePiece(sprite, size, brush), {corner, corner + size}, brush.projection);
+}
+
+void SdlPainter::DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& visible, const Brush& brush) {
+  const std::optional<Vec2> natural = sprites_.SizeOf(sprite);
+  if (!natural) return;
+  const Piece& tile = SpritePiece(sprite, *natural * (rect.Height() / natural->y), brush);
+  // A whole number of pixels, so that every tile is a plain copy.
+  const Vec2 size = Vec2{static_cast<float>(tile.width), static_cast<float>(tile.height)} *
+                    std::max(1 / brush.projection.density, rect.Height() / static_cast<float>(tile.height));
+  const int first = WholePixels(std::floor((visible.min.x - rect.min.x) / size.x));
+  const int end = WholePixels(std::ceil((visible.max.x - rect.min.x) / size.x));
+  for (int index = first; index < end; ++index) {
+    const Vec2 corner{rect.min.x + static_cast<float>(index) * size.x, rect.max.y - size.y};
+    blitter_.ProjectPart(tile, {0, 0, tile.width, tile.height}, {corner, corner + size}, brush.projection);
+  }
+}
+
+void SdlPainter::DrawSliced(const Sprite& sprite, const Rect& rect, float corner, const Brush& brush) {
+  const float density = brush.projection.density;
+  const int third = std::clamp(WholePixels(corner * density), 1, Bitmap::kMaxSide / 3);
+  const Piece& piece = SpritePiece(sprite, Vec2{3, 3} * (static_cast<float>(third) / density), brush);
+  const std::array columns{rect.min.x, rect.min.x + corner, rect.max.x - corner, rect.max.x};
+  const std::array rows{rect.max.y, rect.max.y - corner, rect.min.y + corner, rect.min.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect cell{{columns.at(column), rows.at(row + 1)}, {columns.at(column + 1), rows.at(row)}};
+      blitter_.ProjectPart(piece, {column * third, row * third, third, third}, cell, brush.projection);
+    }
+  }
+}
+
+void SdlPainter::DrawRun(const TextLayout::Run& run, Vec2 origin, const std::optional<Gradient>& gradient,
+                         const Brush& brush) {
+  const float pixelSize = std::min(run.size * brush.projection.density, kLargestFontPixels);
+  const Gradient shading = gradient.value_or(Gradient{kWhite, kWhite});
+  const Piece& piece =
+      blitter_.Get(CacheKey("text", run.typeface, pixelSize, shading, run.utf8), brush.color, false, [&] {
+        Bitmap bitmap = run.typeface->Render(run.utf8, pixelSize);
+        for (int y = 0; gradient && y < bitmap.height(); ++y) {
+          bitmap.MultiplyRow(
+              y, gradient->Evaluate(1 - static_cast<float>(y) / static_cast<float>(bitmap.height())));
+        }
+        return bitmap;
+      });
+  const float unitsPerPixel = run.size / pixelSize;
+  const Vec2 size = Vec2{static_cast<float>(piece.width), static_cast<float>(piece.height)} * unitsPerPixel;
+  const float top = origin.y + static_cast<float>(Typeface::BaselineRow(pixelSize)) * unitsPerPixel;
+  blitter_.Project(piece, {{origin.x, top - size.y}, {origin.x + size.x, top}}, brush.projection);
+}
+
+const Piece& SdlPainter::SpritePiece(const Sprite& sprite, Vec2 size, const Brush& brush) {
+  const int width = RasterSide(size.x * brush.projection.density);
+  const int height = RasterSide(size.y * brush.projection.density);
+  return blitter_.Get(CacheKey("sprite", sprite.name, width, height), brush.color, brush.grayscale,
+                      [&] { return sprites_.Rasterise(sprite, width, height); });
+}

@@ -1,0 +1,7 @@
+#include "support/returning_player.h"
+
+#include "support/test_game.h"
+
+Settings::Values ReturningPlayerSettings(DateTime /*now*/) { return {}; }
+
+void ClearTheWay(TestGame& /*game*/) {}
