@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/local/local_services.h"
 #include "platform/sdk/sdk.h"
@@ -22,6 +24,8 @@ class StandIn : public Component {
   // Runs the answer on the next frame, unless the service is set never to answer.
   void Answer(std::function<void()> answer);
   void Record(std::string name, Params params = {}) const;
+  // A start is no event, so it goes to the engine log instead of the journal.
+  void NoteStart() const;
 
  private:
   Sequence Deliver(std::function<void()> answer);
@@ -40,7 +44,8 @@ Local& Install(const StandInContext& context, std::string nodeName) {
   return standIn;
 }
 
-// The text under a key of the configuration, or the first choice when the key is missing. Throws
-// std::runtime_error, naming the key, when it is none of the choices.
+// Both read a key of the configuration, such as "social/login", and throw std::runtime_error, naming it, for a
+// value that they cannot take. A missing key gives the first choice, or an empty list.
 std::string ReadChoice(const nlohmann::json& config, const std::string& key,
                        std::initializer_list<std::string_view> choices);
+std::vector<std::string> ReadTexts(const nlohmann::json& config, const std::string& key);

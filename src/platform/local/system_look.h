@@ -45,4 +45,8 @@ struct Sheet {
 // Rises from the bottom edge, with the service's name in small letters over the title.
 Sheet OpenSheet(Node& parent, std::string name, std::string service, std::string title, float height);
 
+// A card at the top that leaves the game playable and goes away by itself, or when the next one comes.
+// Gives the room below its title.
+Node& ShowNotice(Node& parent, std::string title, float seconds);
+
 }  // namespace system_look
