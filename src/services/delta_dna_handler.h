@@ -37,8 +37,8 @@ class DeltaDNAHandler : public Component {
   static void LogEvent(GameEvent event);
   // Sends "error_log" and writes the text to the engine log.
   static void LogError(const std::string& log);
-  // Hears the engine log and sends its errors and exceptions, but never what was written by this class.
-  static void ForwardLog(const std::string& condition, const std::string& stackTrace, LogType type);
+  // True while LogError runs, so that what it writes to the engine log is not forwarded again.
+  static bool IsLoggingError() { return loggingError_; }
 
   // Passes on a failure of the service.
   static void RecordTransaction(const StoreProduct& product);
@@ -47,9 +47,6 @@ class DeltaDNAHandler : public Component {
   static std::string UserID();
   static std::int64_t GetEventCount();
   static void AddToEventCount(int amount);
-
-  // The value of "player_level".
-  static int PlayerLevel();
 
   // Each clamps to its type's range, the integers cut toward zero. Not a number gives 0.
   static int ConvertToInt(double value);
@@ -67,4 +64,5 @@ class DeltaDNAHandler : public Component {
 
   inline static PerLaunch<std::deque<EventInfo>> QueuedEvents;
   inline static PerLaunch<std::deque<GameEvent>> QueuedGameEvents;
+  inline static PerLaunch<bool> loggingError_{false};
 };

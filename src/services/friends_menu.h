@@ -32,8 +32,6 @@ class FriendsMenu : public Component {
   Handle<Node> friendScrollContent;
   // Shown while logged out.
   Handle<Node> fbLoginBlocker;
-  // Shown while there are no rows.
-  Handle<Node> emptyNotice;
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/persistent.h"
 #include "platform/engine/engine.h"
 
 struct NotificationJob {
@@ -13,11 +14,9 @@ struct NotificationJob {
   TimeSpan delay;
 };
 
-class NotificationManager : public Component {
+class NotificationManager : public MonoSingleton<NotificationManager> {
  public:
   using NotificationScheduler = std::function<NotificationJob()>;
-
-  inline static Handle<NotificationManager> instance;
 
   // A component has one scheduler, which ends with it. Registering again changes nothing.
   void RegisterScheduler(const Component& owner, NotificationScheduler scheduler);
@@ -31,7 +30,6 @@ class NotificationManager : public Component {
   bool hasRequestedPermission = false;
 
  protected:
-  void OnCreate() override;
   void OnPause() override;
   void OnResume() override;
 

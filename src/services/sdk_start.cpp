@@ -1,0 +1,82 @@
+// Starts the outside services under the player's consent, and keeps them up to date with it.
+#include "core/master.h"
+#include "platform/sdk/app_analytics.h"
+#include "services/adjust_handler.h"
+#include "services/consent.h"
+#include "services/delta_dna_handler.h"
+#include "services/facebook_handler.h"
+#include "services/pelk_analytics.h"
+#include "services/pelk_gdpr.h"
+#include "services/pelk_kit.h"
+#include "services/sdk_call.h"
+
+namespace {
+
+void SwitchReporting(bool analytics) {
+  Application::Reporting() = {.usageAnalytics = analytics, .deviceStatistics = analytics, .performanceReporting = analytics};
+  Master::TrySetFirebaseConsent(analytics);
+}
+
+void PushConsent(Consent consent) {
+  FacebookHandler::SetConsent(consent.ads, consent.analytics);
+  AdjustHandler::SetConsent(consent.analytics);
+  DeltaDNAHandler::SetConsent(consent.ads, consent.analytics);
+  SwitchReporting(consent.analytics);
+}
+
+void JoinAppAnalytics(const std::string& status) {
+  if (status != AppAnalytics::kAvailable) {
+    return Log::Error("Could not resolve the app-analytics dependencies: " + status);
+  }
+  PelkAnalytics::OnLogEvent->Subscribe(Master::LogFirebaseEvent);
+  PelkAnalytics::OnLogEventUA->Subscribe(Master::LogFirebaseEvent);
+}
+
+}  // namespace
+
+void Master::StartSdks() {
+  HandleGDPR();
+  PushConsent(Consent::Stored());
+
+  PelkAnalytics::OnLogEvent->Subscribe(LogFBEvent);
+  PelkAnalytics::OnLogEventUA->Subscribe(LogUAEventAdjust);
+
+  FacebookHandler::Init();
+  AdjustHandler::Init(AttributionEnvironment::Production);
+  DeltaDNAHandler::Init();
+
+  SwitchReporting(Consent::Stored().analytics);
+  TryAndReport([] { Sdk<AppAnalytics>().CheckDependencies(JoinAppAnalytics); });
+}
+
+void Master::HandleGDPR() {
+  PelkGDPR::OnCompleted->Subscribe(UpdateConsentStatus);
+  PelkGDPR::OnAnalyticsConsentUpdated->Subscribe(UpdateConsentStatus);
+  PelkGDPR::OnAdConsentUpdated->Subscribe(UpdateConsentStatus);
+  if (!PelkGDPR::MayApply() || PelkGDPR::Completed()) return;
+
+  UpdateConsentStatus();
+  PelkGDPR::Show();
+  PelkGDPR::Singleton->ShowPrompt(PelkGDPR::kFirstTimePanel);
+}
+
+void Master::UpdateConsentStatus() {
+  const Consent consent = {.ads = PelkGDPR::AdConsentGranted(), .analytics = PelkGDPR::AnalyticsConsentGranted()};
+  consent.Store();
+  PushConsent(consent);
+}
+
+void Master::TrySetFirebaseConsent(bool hasAnalyticsConsent) {
+  TryQuietly([hasAnalyticsConsent] { Sdk<AppAnalytics>().SetCollectionEnabled(hasAnalyticsConsent); });
+}
+
+Sequence Master::PrivacyButtonCheck() {
+  // The kit is initialised only once the ads SDK is.
+  while (!PelkKit::Initialized) co_await NextFrame();
+  privacyButton->SetActive(PelkGDPR::MayApply());
+}
+
+void Master::PressPrivacyButton() {
+  PelkGDPR::Show();
+  PelkGDPR::Singleton->ShowPrompt(PelkGDPR::kChoicesPanel);
+}
