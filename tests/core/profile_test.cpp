@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "progression/avatar_system.h"
+#include "support/test_game.h"
+
+namespace {
+
+void Rename(TestGame& game, const char* name) {
+  game.Do("Master.ChangeName");
+  game.Type("inputField", name);
+  game.Tap("centerButton");
+}
+
+TEST(Character, TheNameIsShownAsItWasTyped) {
+  TestGame game;
+  game.Do("UIHandler.OpenMenu", "Stats");
+  Rename(game, "<sprite=1>Zoë");
+  EXPECT_EQ(game.DialogTitle(), "");
+  EXPECT_EQ(game.TextOf("profileNameText"), "<sprite=1>Zoë");
+  EXPECT_FALSE(game.ui().profileNameText->style().rich);
+
+  Rename(game, "");
+  EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
+}
+
+TEST(Character, TheGenderPicksTheDefaultAvatar) {
+  TestGame game;
+  game.Do("Master.SetGender", "1");
+  EXPECT_EQ(AvatarSystem::instance->selectedAvatar, "woman_1");
+  game.Do("Master.SetGender", "2");
+  EXPECT_EQ(AvatarSystem::instance->selectedAvatar, "man_1");
+  EXPECT_THROW(game.master().SetGender(3), BadAction);
+}
+
+}  // namespace
