@@ -75,4 +75,5 @@ class WhenShown : public Component {
   void OnShow() override;
 
   ActionList actions_;
+  bool waitsForStart_ = false;
 };

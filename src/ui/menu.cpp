@@ -1,0 +1,6 @@
+#include "ui/menu.h"
+
+void Menu::Close() {
+  if (associatedHighlight) associatedHighlight->Hide();
+  node().Hide();
+}
