@@ -1,10 +1,14 @@
 #include "services/friends_menu.h"
 
+#include "progression/avatar_system.h"
 #include "services/facebook_handler.h"
 #include "services/pelk_analytics.h"
 
 void FriendEntry::SetUp(const std::string& name) {
   nameText->SetText(name);
+  const Orvia::OrviaAvatar* avatar =
+      AvatarSystem::instance ? AvatarSystem::instance->GetRandomAvatar() : nullptr;
+  if (avatar != nullptr) avatarImage->SetSprite(avatar->avatarSprite);
 }
 
 void FriendsMenu::OnCreate() { BecomeInstance(instance); }
@@ -44,10 +48,12 @@ void FriendsMenu::RefreshFriendsListUI(const std::vector<std::string>& names) {
   friendScrollContent->SetHeight(kEntryHeight * static_cast<float>(names.size()));
   for (const std::string& name : names) {
     const std::size_t index = entries_.size();
-    FriendEntry& entry = Instantiate(*friendEntryPrefab, *friendScrollContent, "friend" + std::to_string(index));
+    FriendEntry& entry =
+        Instantiate(*friendEntryPrefab, *friendScrollContent, "friend" + std::to_string(index));
     Node& row = entry.node();
     row.SetHeight(kEntryHeight);
-    row.SetAnchoredPosition({row.AnchoredPosition().x, -kEntryHeight / 2 - kEntryHeight * static_cast<float>(index)});
+    row.SetAnchoredPosition(
+        {row.AnchoredPosition().x, -kEntryHeight / 2 - kEntryHeight * static_cast<float>(index)});
     entry.SetUp(name);
     entries_.emplace_back(entry);
   }

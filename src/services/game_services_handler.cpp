@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/master.h"
+#include "progression/achievement_system.h"
 #include "services/delta_dna_handler.h"
 #include "services/sdk_call.h"
 
@@ -23,6 +24,17 @@ Sequence AnswerAtEndOfFrame(std::optional<PlatformAchievement> achievement,
                             GameServicesHandler::UnlockedCallback callback) {
   co_await EndOfFrame();
   callback(achievement && achievement->completed, achievement);
+}
+
+void ShowPulledProgress(const Achievements& loaded) {
+  AchievementSystem& system = *AchievementSystem::instance;
+  for (const PlatformAchievement& pulled : loaded) {
+    Orvia::OrviaAchievement* achievement = system.GetAchievementByStoreID(pulled.id);
+    if (achievement == nullptr) continue;
+    achievement->complete = pulled.completed;
+    if (OVAchievementEntry* entry = system.GetAchievementEntry(achievement->achievementName))
+      entry->SetUp(achievement);
+  }
 }
 
 }  // namespace
@@ -59,7 +71,8 @@ void GameServicesHandler::SubmitAchievement(AchievementNames name) {
 
 void GameServicesHandler::SubmitAchievementComplete(AchievementNames name, bool success,
                                                     GameServicesError error) {
-  if (!success) return Log::Error("Achievement failed to submit: " + std::string(GameServicesErrorName(error)));
+  if (!success)
+    return Log::Error("Achievement failed to submit: " + std::string(GameServicesErrorName(error)));
   if (error == GameServicesError::AlreadySubmitted || CheckAchievementUnlocked(name)) return;
   try {
     DeltaDNAHandler::LogEvent(EventInfo{"achievement_unlocked",
@@ -80,7 +93,8 @@ void GameServicesHandler::SubmitScore(std::int64_t score, LeaderboardNames board
   static constexpr std::array<std::string_view, 1> kBoardNames = {"HighestLevel"};
   TryQuietly([score, board] {
     if (!RequireSignIn()) return;
-    Sdk<GameServices>().SubmitScore(score, kBoardNames.at(static_cast<std::size_t>(board)), SubmitScoreComplete);
+    Sdk<GameServices>().SubmitScore(score, kBoardNames.at(static_cast<std::size_t>(board)),
+                                    SubmitScoreComplete);
   });
 }
 
@@ -92,9 +106,11 @@ void GameServicesHandler::ShowLeaderboards() {
   TryQuietly([] {
     if (!RequireSignIn()) return;
     Sdk<GameServices>().ShowLeaderboards();
-    DeltaDNAHandler::LogEvent(EventInfo{
-        "leaderboard",
-        {{"player_level", Master::PlayerLevel()}, {"add_friend_click", 0}, {"change_page_cnt", 0}, {"friend_cnt", 0}}});
+    DeltaDNAHandler::LogEvent(EventInfo{"leaderboard",
+                                        {{"player_level", Master::PlayerLevel()},
+                                         {"add_friend_click", 0},
+                                         {"change_page_cnt", 0},
+                                         {"friend_cnt", 0}}});
   });
 }
 
@@ -102,12 +118,13 @@ void GameServicesHandler::ShowAchievements() {
   TryAndReport([] {
     if (!RequireSignIn()) return;
     Sdk<GameServices>().ShowAchievements();
-    DeltaDNAHandler::LogEvent(
-        EventInfo{"achievement_board", {{"player_level", Master::PlayerLevel()}, {"achievement_duration", 0}}});
+    DeltaDNAHandler::LogEvent(EventInfo{
+        "achievement_board", {{"player_level", Master::PlayerLevel()}, {"achievement_duration", 0}}});
   });
 }
 
-void GameServicesHandler::CheckAchievementUnlocked(const std::string& achievementID, UnlockedCallback callback) {
+void GameServicesHandler::CheckAchievementUnlocked(const std::string& achievementID,
+                                                   UnlockedCallback callback) {
   const auto answer = [self = Handle<GameServicesHandler>(this), achievementID,
                        callback = std::move(callback)](const Achievements& loaded) {
     const auto found = std::ranges::find(loaded, achievementID, &PlatformAchievement::id);
@@ -116,5 +133,12 @@ void GameServicesHandler::CheckAchievementUnlocked(const std::string& achievemen
   };
   TryAndReport([&answer] {
     if (RequireSignIn()) Sdk<GameServices>().LoadAchievements(answer);
+  });
+}
+
+void GameServicesHandler::RefreshAchievementListWithPulledAchievementProgress() {
+  TryAndReport([] {
+    if (RequireSignIn() && AchievementSystem::instance)
+      Sdk<GameServices>().LoadAchievements(ShowPulledProgress);
   });
 }

@@ -19,7 +19,9 @@ struct TextOf {
   std::string operator()(const std::string& text) const { return text; }
 };
 
-Params::iterator Find(Params& params, std::string_view key) { return std::ranges::find(params, key, &Param::key); }
+Params::iterator Find(Params& params, std::string_view key) {
+  return std::ranges::find(params, key, &Param::key);
+}
 
 Params AsMap(Params params) {
   for (auto param = params.begin(); param != params.end();) {
@@ -65,7 +67,7 @@ Params AsTexts(const Params& params) {
   return texts;
 }
 
-void PelkAnalytics::OnAppLoad() {
+void PelkAnalytics::Start() {
   OnLogEvent->Subscribe(ForwardToListedSdks);
   OnLogEvent->Subscribe(TrackActivity);
   OnLogEventUA->Subscribe(ForwardToAttribution);
@@ -88,9 +90,13 @@ void PelkAnalytics::LogEvent(PelkGameEvent event) {
   OnLogEvent->Raise(event);
 }
 
-void PelkAnalytics::LevelStart(int level) { LogEvent("level_started", {{"level_num", std::to_string(level)}}); }
+void PelkAnalytics::LevelStart(int level) {
+  LogEvent("level_started", {{"level_num", std::to_string(level)}});
+}
 
-void PelkAnalytics::LevelComplete(int level) { LogEvent("level_complete", {{"level_num", std::to_string(level)}}); }
+void PelkAnalytics::LevelComplete(int level) {
+  LogEvent("level_complete", {{"level_num", std::to_string(level)}});
+}
 
 void PelkAnalytics::FunnelEvent(int funnelStep, const std::optional<std::string>& funnelLabel,
                                 std::optional<int> funnelValue, std::optional<int> levelNum) {
@@ -105,24 +111,46 @@ void PelkAnalytics::BannerDisplayed() { LogEvent("banner_display"); }
 
 void PelkAnalytics::BannerHidden() { LogEvent("banner_hidden"); }
 
-void PelkAnalytics::InterstitialShow(const std::string& placement, const ParamValue& level) { LogAdEvent("interstitial_show_request", placement, level); }
+void PelkAnalytics::InterstitialShow(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("interstitial_show_request", placement, level);
+}
 
-void PelkAnalytics::InterstitialStart(const std::string& placement, const ParamValue& level) { LogAdEvent("interstitial_start", placement, level); }
+void PelkAnalytics::InterstitialStart(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("interstitial_start", placement, level);
+}
 
-void PelkAnalytics::InterstitialEnd(const std::string& placement, const ParamValue& level) { LogAdEvent("interstitial_end", placement, level); }
+void PelkAnalytics::InterstitialEnd(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("interstitial_end", placement, level);
+}
 
-void PelkAnalytics::InterstitialClicked(const std::string& placement, const ParamValue& level) { LogAdEvent("interstitial_click", placement, level); }
+void PelkAnalytics::InterstitialClicked(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("interstitial_click", placement, level);
+}
 
-void PelkAnalytics::InterstitialFailed(const std::string& placement, const ParamValue& level) { LogAdEvent("interstitial_failed_to_display", placement, level); }
+void PelkAnalytics::InterstitialFailed(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("interstitial_failed_to_display", placement, level);
+}
 
-void PelkAnalytics::RewardVideoShow(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_show_request", placement, level); }
+void PelkAnalytics::RewardVideoShow(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_show_request", placement, level);
+}
 
-void PelkAnalytics::RewardVideoFailed(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_failed_to_display", placement, level); }
+void PelkAnalytics::RewardVideoFailed(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_failed_to_display", placement, level);
+}
 
-void PelkAnalytics::RewardVideoStart(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_start", placement, level); }
+void PelkAnalytics::RewardVideoStart(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_start", placement, level);
+}
 
-void PelkAnalytics::RewardVideoEnd(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_end", placement, level); }
+void PelkAnalytics::RewardVideoEnd(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_end", placement, level);
+}
 
-void PelkAnalytics::RewardVideoClicked(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_click", placement, level); }
+void PelkAnalytics::RewardVideoClicked(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_click", placement, level);
+}
 
-void PelkAnalytics::RewardVideoCollect(const std::string& placement, const ParamValue& level) { LogAdEvent("rv_reward_received", placement, level); }
+void PelkAnalytics::RewardVideoCollect(const std::string& placement, const ParamValue& level) {
+  LogAdEvent("rv_reward_received", placement, level);
+}

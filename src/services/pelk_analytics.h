@@ -21,8 +21,8 @@ class PelkAnalytics {
   // For user-acquisition events, of which the game has none.
   inline static PerLaunch<Sinks> OnLogEventUA;
 
-  // Registers the kit's own sinks and starts counting the time in the app.
-  static void OnAppLoad();
+  // Registers the kit's own sinks and starts counting the time in the app. Once for a launch.
+  static void Start();
 
   // Of parameters with the same key, the last one's value counts.
   static void LogEvent(std::string name, Params params = {});

@@ -66,6 +66,8 @@ void PelkGDPR::Accept() { AnswerBoth(true); }
 
 void PelkGDPR::Refuse() { AnswerBoth(false); }
 
+void PelkGDPR::Choose() { Singleton->ShowPrompt(kChoicesPanel); }
+
 void PelkGDPR::Complete() {
   const bool wasOpen = Active();
   Record(kCompleted, true);

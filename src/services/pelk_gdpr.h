@@ -42,6 +42,7 @@ class PelkGDPR : public Copyable<PelkGDPR> {
   // The prompt's buttons.
   static void Accept();
   static void Refuse();
+  static void Choose();
   static void Complete();
 
   // Holds the panels, and is shown while the prompt is open.

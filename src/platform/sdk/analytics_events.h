@@ -21,8 +21,8 @@ struct Transaction {
 
   std::string name;
   std::string type;
-  std::vector<VirtualCurrency> currenciesReceived;
-  std::vector<Goods> itemsReceived;
+  std::vector<VirtualCurrency> currenciesReceived = {};
+  std::vector<Goods> itemsReceived = {};
   std::string spentCurrencyCode;
   // In the currency's minor units.
   int spentAmount = 0;
