@@ -7,10 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/geometry.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sequence.h"
 
 class Node;
+class Painter;
+struct PaintArea;
 
 // Points the handles of a fresh copy at the copy's own nodes and components. Others are left alone.
 class Relinker {
@@ -26,7 +29,7 @@ class Relinker {
   template <class T>
   void Point(Handle<T>& handle) const {
     const auto copy = copies_.find(handle.Get());
-    if (copy != copies_.end()) handle = static_cast<T*>(copy->second);
+    if (copy != copies_.end()) handle = dynamic_cast<T*>(copy->second);
   }
   template <class T>
   void Point(std::vector<Handle<T>>& handles) const {
@@ -90,11 +93,30 @@ class Component : public Object {
     return true;
   }
 
+  // For a component that is drawn, when its look has changed. Does nothing while hidden.
+  void RequestPaint() const;
+
  private:
   friend class Node;
+  friend class SceneGraph;
+
+  virtual void PaintSelf(Painter& /*painter*/, const PaintArea& /*area*/) const {}
+  // Multiplies the look of the node and of everything below it.
+  virtual Color PaintTint() const { return kWhite; }
+
+  // Each runs its callback only if that is still due, since an earlier callback may have changed anything.
+  void CreateIfShown();
+  void FollowNode();
+  void AnnounceDestruction();
   void DestroyOwnNode();
 
   Node* node_ = nullptr;
+  // Counts from 1; 0 until it is created.
+  std::uint64_t creationOrder_ = 0;
+  bool announcedShown_ = false;
+  bool announcedDestruction_ = false;
+  bool hasStarted_ = false;
+  bool receivesFrames_ = false;
   bool wantsFrames_ = true;
 };
 

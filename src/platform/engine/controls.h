@@ -8,7 +8,10 @@
 
 #include "platform/engine/actions.h"
 #include "platform/engine/graphics.h"
+#include "platform/engine/node.h"
 #include "platform/engine/signal.h"
+
+enum class Key;
 
 class Control : public Component {
  public:
@@ -19,9 +22,22 @@ class Control : public Component {
   // Off for a control that should look the same whether pressed, disabled or neither.
   bool showsState = true;
 
+  // False for one that is only a display, and leaves its taps to the control above it.
+  virtual bool TakesTaps() const { return true; }
+
  private:
+  friend class Input;
+
+  virtual void OnTap() {}
+  // One that follows the pointer from the press on returns true; nothing scrolls then.
+  virtual bool FollowPointer(Vec2 /*point*/) { return false; }
+  Color PaintTint() const override;
+
   bool interactable_ = true;
 };
+
+// The control that takes a tap which this node catches, or none.
+Control* ControlFor(const Node* node);
 
 class Button : public Copyable<Button, Control> {
  public:
@@ -34,6 +50,9 @@ class Button : public Copyable<Button, Control> {
   // A copy of the node keeps the authored actions, and loses those attached at run time.
   ActionList authored;
   Signal<> onClick;
+
+ private:
+  void OnTap() override { Click(); }
 };
 
 class Toggle : public Copyable<Toggle, Control> {
@@ -47,6 +66,10 @@ class Toggle : public Copyable<Toggle, Control> {
   Signal<bool> onChanged;
 
  private:
+  void OnStart() override { SetOn(on_); }
+  void OnTap() override;
+  void Relink(const Relinker& relink) override { relink(checkmark); }
+
   bool on_ = false;
 };
 
@@ -57,7 +80,9 @@ class Slider : public Copyable<Slider, Control> {
   enum class Direction { LeftToRight, BottomToTop, TopToBottom };
 
   float value() const { return value_; }
+  // Raises nothing; a drag does.
   void SetValue(float value);
+  bool TakesTaps() const override { return draggable; }
 
   Handle<Node> fillArea;
   Direction direction = Direction::LeftToRight;
@@ -65,10 +90,16 @@ class Slider : public Copyable<Slider, Control> {
   Signal<float> onChanged;
 
  private:
+  void OnShow() override { SetValue(value_); }
+  void OnStart() override { SetValue(value_); }
+  bool FollowPointer(Vec2 point) override;
+  void Relink(const Relinker& relink) override { relink(fillArea); }
+
   float value_ = 0;
 };
 
-// One line of UTF-8 with a caret. The label shows it as plain text.
+// One line of UTF-8 with a caret. The label shows it as plain text; when even its smallest size leaves no
+// room for all of it, it shows the part around the caret.
 class InputField : public Copyable<InputField, Control> {
  public:
   const std::string& text() const { return text_; }
@@ -84,7 +115,22 @@ class InputField : public Copyable<InputField, Control> {
   bool digitsOnly = false;
 
  private:
+  friend class Input;
+
+  void OnStart() override { RefreshLabel(); }
+  void OnHide() override;
+  void OnTap() override { Select(); }
+  void Relink(const Relinker& relink) override { relink(label, placeholder); }
+  void Type(std::string_view typed);
+  void Press(Key key);
+  void EraseSelection();
+  void RefreshLabel();
+
   std::string text_;
+  // Byte offsets into the text.
+  std::size_t caret_ = 0;
+  std::size_t firstShown_ = 0;
+  bool allSelected_ = false;
 };
 
 // A tap opens a list of the options under it, over everything else of the scene; a tap beside the list
@@ -104,7 +150,21 @@ class Dropdown : public Copyable<Dropdown, Control> {
   std::function<std::string(const std::string& option)> display;
   ActionList onValueChanged;
 
+  // Behind the rows of the open list.
+  Color listColor = kWhite;
+  float listCorner = 28;
+
  private:
+  void OnStart() override { RefreshShownValue(); }
+  void OnHide() override { CloseList(); }
+  void OnTap() override;
+  void Relink(const Relinker& relink) override;
+  std::string Display(const std::string& option) const;
+  Node& AddRow(Node& rows, int index, float height);
+  void Choose(int index);
+  void CloseList();
+
+  Handle<Node> list_;
   std::vector<std::string> options_;
   int value_ = 0;
 };
@@ -119,4 +179,30 @@ class ScrollView : public Copyable<ScrollView> {
   Handle<Node> content;
   bool horizontal = false;
   bool vertical = true;
+
+ private:
+  friend class Input;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnHide() override { Stop(); }
+  void Relink(const Relinker& relink) override;
+
+  // Whether the content is larger than the view along an axis that scrolls.
+  bool MovesHorizontally() const;
+  bool MovesVertically() const;
+  // Distances on the canvas.
+  void Drag(Vec2 distance);
+  void Nudge(Vec2 distance);
+  void Release() { held_ = false; }
+  void Stop();
+  // In the view's own space. Gives how far the content really went.
+  Vec2 Scroll(Vec2 distance);
+  Rect BoundsOf(const Node& other) const;
+
+  bool held_ = false;
+  Vec2 draggedThisFrame_;
+  Vec2 velocity_;
+  // The scene's revision when the content was last pulled back.
+  std::uint64_t settledRevision_ = 0;
 };

@@ -30,6 +30,11 @@ class Culture {
 
   // Dictionary order, which looks at case and accents last.
   bool Precedes(std::string_view left, std::string_view right) const;
+
+  struct Conventions;
+
+ private:
+  const Conventions* conventions_;
 };
 
 // UTF-8, for the Latin alphabets.

@@ -33,8 +33,16 @@ class DataFolder {
 class CappedFile {
  public:
   CappedFile(DataFolder& folder, std::string name, std::uint64_t maxBytes);
+  CappedFile(const CappedFile&) = delete;
+  CappedFile& operator=(const CappedFile&) = delete;
   ~CappedFile();
 
   void AppendLine(std::string_view line);
   void Flush();
+
+ private:
+  DataFolder& folder_;
+  std::string name_;
+  std::uint64_t maxBytes_;
+  std::string buffer_;
 };

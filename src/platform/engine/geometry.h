@@ -16,6 +16,7 @@ struct Vec2 {
 };
 
 inline constexpr Vec2 kCanvasSize{1080, 1920};
+inline constexpr float kDegreesPerRadian = 57.29578f;
 
 struct Rect {
   Vec2 min;
@@ -37,6 +38,11 @@ struct Affine {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
+  // Degrees, anticlockwise.
+  static Affine Rotation(float degrees);
+
+  // Maps a distance, which the origin does not affect.
+  Vec2 Stretch(Vec2 distance) const { return xAxis * distance.x + yAxis * distance.y; }
   Vec2 operator()(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
   Affine operator*(const Affine& inner) const;
   // A collapsed transform maps everything to the origin.
@@ -56,6 +62,7 @@ struct Color {
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   bool operator==(const Color&) const = default;
+  Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};
@@ -78,5 +85,6 @@ struct Gradient {
   Color from;
   Color to;
 
+  bool operator==(const Gradient&) const = default;
   Color Evaluate(float t) const { return Lerp(from, to, t); }
 };

@@ -61,6 +61,8 @@ class Image : public Copyable<Image> {
   bool catchesTaps = true;
 
  private:
+  void PaintSelf(Painter& painter, const PaintArea& area) const override;
+
   Sprite sprite_;
   Color color_ = kWhite;
   ImageMode mode_ = ImageMode::Fit;
@@ -97,6 +99,8 @@ struct TextStyle {
   // What <sprite=N> shows, untinted, as high as the line.
   std::vector<Sprite> sprites = {};
 
+  bool operator==(const TextStyle&) const = default;
+
   TextStyle Sized(float newSize) const;
   TextStyle Colored(Color newColor) const;
   TextStyle Centered() const;
@@ -123,6 +127,8 @@ class Text : public Copyable<Text> {
   void SetFont(const Font& font);
 
  private:
+  void PaintSelf(Painter& painter, const PaintArea& area) const override;
+
   TextStyle style_;
   std::string text_;
 };
@@ -138,6 +144,8 @@ class OpacityGroup : public Copyable<OpacityGroup> {
   bool catchesTaps = true;
 
  private:
+  Color PaintTint() const override { return kWhite.WithAlpha(alpha_); }
+
   float alpha_ = 1;
 };
 
@@ -169,6 +177,22 @@ class ParticleEffect : public Copyable<ParticleEffect> {
   bool IsPlaying() const;
 
  private:
+  struct Particle {
+    // In game time.
+    double birth;
+    Vec2 origin;
+    Vec2 velocity;
+    float spin;
+    Color color;
+  };
+
+  void OnShow() override;
+  void OnFrame() override;
+  void OnHide() override { particles_.clear(); }
+  void Relink(const Relinker& /*relink*/) override { particles_.clear(); }
+  void PaintSelf(Painter& painter, const PaintArea& area) const override;
+
   ParticleBurst burst_;
   bool playsWhenShown_;
+  std::vector<Particle> particles_;
 };

@@ -112,7 +112,7 @@ class Node final : public Object {
   void SetSizeDelta(Vec2 size);
   // Changes only the vertical size delta.
   void SetHeight(float height);
-  Vec2 Size() const;
+  Vec2 Size() const { return size_; }
   // The rectangle with the pivot at the origin.
   Rect LocalRect() const;
   // The pivot's distance from the parent's pivot.
@@ -127,6 +127,7 @@ class Node final : public Object {
   // Degrees, anticlockwise.
   float rotation() const { return rotation_; }
   void SetRotation(float degrees);
+  Affine LocalToParent() const;
   Affine LocalToWorld() const;
   Rect WorldBounds() const;
 
@@ -135,18 +136,42 @@ class Node final : public Object {
   void SetClips(bool clips);
 
  private:
+  friend class SceneGraph;
+  friend Node& Instantiate(const Node& source, Node& parent, std::string_view name);
+
   void Attach(std::unique_ptr<Component> component);
+  Node& Adopt(std::unique_ptr<Node> child);
+  std::unique_ptr<Node> LeaveParent();
+  void CollectComponents(std::vector<Component*>& components) const;
+  std::unique_ptr<Node> CopyTree(Relinker& relinker) const;
+  void RelinkTree(const Relinker& relinker) const;
+  void ExpireTree();
+  // Settles which nodes are shown first, and only then runs the callbacks.
+  void RefreshShown();
+  void SettleShown(std::vector<Component*>& affected);
+  void RequestPaint() const;
+
+  void RefreshSize();
+  void SetOffsetsAround(Vec2 anchoredPosition, Vec2 sizeDelta);
+  // Where the pivot is, in the parent's space, when the anchored position is zero.
+  Vec2 AnchorPoint() const;
+  Rect ParentRect() const;
+  Affine ParentToWorld() const;
 
   std::string name_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Placement placement_;
+  Vec2 size_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   bool active_ = true;
   bool shown_ = false;
   bool clips_ = false;
+  // A root that is shown while it is active.
+  bool onCanvas_ = false;
+  bool dying_ = false;
 };
 
 // Copies a node or a template, with its descendants and their Copyable components, to be the last child of

@@ -14,6 +14,8 @@
 #include "platform/engine/painter.h"
 #include "platform/engine/time.h"
 
+struct Launch;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -77,6 +79,17 @@ class Runtime {
   double IdleSeconds() const;
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  bool IsRunning() const { return !paused_ && !quit_; }
+  void QuitIfAsked();
+  void FlushFiles();
+  template <class Event>
+  void HandleInput(Event event);
+
+  std::unique_ptr<Launch> launch_;
+  bool paused_ = false;
+  bool quit_ = false;
+  double secondsSinceFlush_ = 0;
+  // The scene's revision when it was last painted, and when the last frame began.
+  std::uint64_t paintedRevision_ = 0;
+  std::uint64_t frameRevision_ = 0;
 };

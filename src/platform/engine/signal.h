@@ -27,6 +27,13 @@ class Signal {
   void Subscribe(Call call) { subscribers_.push_back({nullptr, false, std::move(call)}); }
   void Clear() { subscribers_.clear(); }
 
+  // A signal with the present subscribers.
+  Signal Snapshot() const {
+    Signal snapshot;
+    snapshot.subscribers_ = subscribers_;
+    return snapshot;
+  }
+
   // Calls those who are subscribed now, in order. One that throws is logged and the others still run.
   void Raise(Args... args) const {
     const std::vector<Subscriber> subscribers = subscribers_;

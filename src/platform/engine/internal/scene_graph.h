@@ -1,0 +1,62 @@
+// Owns the nodes, and keeps the lists that let a frame run without walking the tree.
+//
+// A destroyed node is freed only by FreeDestroyed, when no callback is running. So within one frame or
+// input event a plain pointer to a node or a component is safe; across frames only a Handle is.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "platform/engine/painter.h"
+
+class SceneGraph {
+ public:
+  SceneGraph();
+
+  Node& sceneRoot() const { return *sceneRoot_; }
+  Node& persistentRoot() const { return *persistentRoot_; }
+  // Destroys the present scene, then shows this one.
+  void SwitchScene(std::unique_ptr<Node> root);
+
+  // Grows with each change to anything shown.
+  std::uint64_t revision() const { return revision_; }
+  void NoteChange() { ++revision_; }
+
+  std::uint64_t NextCreationOrder() { return ++creations_; }
+  void NoteShown(Component& component);
+  void StartNewComponents();
+  void RunFrames();
+  void SendPause() const { Broadcast(&Component::OnPause); }
+  void SendResume() const { Broadcast(&Component::OnResume); }
+  void SendQuit() const { Broadcast(&Component::OnQuit); }
+  bool HasPendingWork() const { return !newlyShown_.empty() || !doomed_.empty(); }
+
+  void Doom(Node& node) { doomed_.emplace_back(node); }
+  void DestroyDoomed();
+  // Takes a node that has no parent, destroys it and keeps its memory.
+  void Discard(std::unique_ptr<Node> node);
+  void DestroyAll();
+  void FreeDestroyed();
+
+  std::vector<Node*> ShownNodes() const;
+  void Paint(Painter& painter) const;
+
+ private:
+  static bool CreatedEarlier(const Component* left, const Component* right);
+  static void CollectShown(Node& node, std::vector<Node*>& nodes);
+  static void PaintTree(const Node& node, Painter& painter, PaintArea area);
+  void Start(Component& component);
+  void Broadcast(void (Component::*callback)()) const;
+
+  std::unique_ptr<Node> sceneRoot_;
+  std::unique_ptr<Node> persistentRoot_;
+  std::vector<Handle<Component>> newlyShown_;
+  // In creation order. FreeDestroyed removes the dead before their memory goes.
+  std::vector<Component*> framed_;
+  std::vector<Handle<Node>> doomed_;
+  std::vector<std::unique_ptr<Node>> destroyed_;
+  std::uint64_t creations_ = 0;
+  std::uint64_t revision_ = 1;
+};
