@@ -17,10 +17,6 @@ float Luminance(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.
 
 Pixel Pixel::Of(Color color) { return {ToByte(color.b), ToByte(color.g), ToByte(color.r), ToByte(color.a)}; }
 
-Color operator*(Color left, Color right) {
-  return {left.r * right.r, left.g * right.g, left.b * right.b, left.a * right.a};
-}
-
 Color Grayscale(Color color) {
   const float gray = Luminance(color.r, color.g, color.b);
   return {gray, gray, gray, color.a};

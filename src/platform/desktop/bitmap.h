@@ -20,7 +20,6 @@ struct Pixel {
   std::uint8_t a = 0;
 };
 
-Color operator*(Color left, Color right);
 Color Grayscale(Color color);
 
 // Rows run from the top. Transparent pixels keep a colour, since filtering mixes it into the edges.
