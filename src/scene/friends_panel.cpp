@@ -6,9 +6,11 @@
 
 namespace {
 
+constexpr float kAvatarSize = 140;
+
 FriendEntry& BuildRow(Node& templates) {
   const theme::ListRow row = theme::RowTemplate(templates, "friendEntry", 0, FriendsMenu::kEntryHeight);
-  row.card.Require<Image>().SetColor(theme::kPaper);
+  row.icon.node().parent()->Place(Left(kAvatarSize, 40).Height(kAvatarSize).Moved(0, 3));
   auto& entry = row.node.Add<FriendEntry>();
   entry.avatarImage = row.icon;
   entry.nameText = theme::Label(row.texts, "nameText", Fill(), theme::HeadingStyle().Plain());
@@ -16,7 +18,7 @@ FriendEntry& BuildRow(Node& templates) {
 }
 
 Node& BuildLoginBlocker(Node& body) {
-  Node& blocker = theme::Panel(body, "fbLoginBlocker", Fill(), kWhite, 0).node();
+  Node& blocker = theme::Panel(body, "fbLoginBlocker", Fill(), theme::kPaper, 0).node();
   const Image& icon = theme::Icon(blocker, "icon", "ui/friends", Top(280, 120));
   theme::Words(blocker, "FRIENDS_MENU_LOGGED_OUT", Below(icon.node(), 200).Inset(60, 0),
                theme::BodyStyle().Centered());
