@@ -22,7 +22,7 @@ Placement PurposePlacement(int index) {
 }
 
 void AddPurpose(Node& page, int index, std::string name, const Sprite& icon, const std::string& key) {
-  Node& purpose = theme::Panel(page, std::move(name), PurposePlacement(index), theme::kWell).node();
+  Node& purpose = theme::Card(page, std::move(name), PurposePlacement(index));
   theme::Icon(purpose, "icon", icon, Left(96, 28));
   Node& texts = purpose.AddChild("texts", Fill().Inset(148, 16, 132, 16));
   const Text& heading = theme::Words(texts, key, Top(60), theme::HeadingStyle());
@@ -56,8 +56,8 @@ void BuildConsentPrompt(Stage& stage, const std::string& rightsLink) {
   window.Hide();
   prompt.window = window;
 
-  Node& page =
-      theme::Card(window, "card", Centered(984, 1380)).AddChild("page", Fill().Inset(40, 44, 40, 16));
+  Node& card = theme::Panel(window, "card", Fill().Inset(theme::kMargin, 0).Height(1380), theme::kPaper, 40).node();
+  Node& page = card.AddChild("page", Fill().Inset(40, 44, 40, 16));
   theme::Icon(page, "icon", "ui/privacy", Top(130));
   AddPurpose(page, 0, "analytics", "ui/chart", "CONSENT_ANALYTICS");
   AddPurpose(page, 1, "ads", "ui/video", "CONSENT_ADS");
