@@ -67,7 +67,6 @@ class CookingGameManager : public Component {
 
  private:
   void EventStateChanged();
-  void OfferClaimIfDue();
   void LogDDNAEvent(int missionLevelParam) const;
 
   void UpdateServiceState();

@@ -31,7 +31,7 @@ class OrviaLiveops : public Liveops::Event<OrviaLiveopsData> {
   static constexpr const char* ALREADY_SERVED_KEY = "AlreadyServedInService";
 
   // Customers served in the running service.
-  int customerIndex() const { return GetInt(CUSTOMER_INDEX_KEY); }
+  int customerIndex() const;
   void SetCustomerIndex(int index) const { SetInt(CUSTOMER_INDEX_KEY, index); }
   // Customers served, and services finished, since the last claim.
   int totalCustomerIndex() const { return GetInt(TOTAL_CUSTOMER_INDEX_KEY); }

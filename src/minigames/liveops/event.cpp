@@ -1,0 +1,55 @@
+#include "minigames/liveops/event.h"
+
+namespace Liveops {
+
+SpecialEventState EventBase::GetEventState() {
+  if (!IsEnabled()) return SpecialEventState::Unknown;
+
+  const DateTime now = Now();
+  // The occurrence that counts is the first whose end lies after now.
+  recurCount = recurring && now > endTime ? (now - endTime).ticks / recurringDuration.ticks + 1 : 0;
+  const TimeSpan shift{recurCount * recurringDuration.ticks};
+  nextStartTime = startTime + shift;
+  nextEndTime = endTime + shift;
+  nextCountdownTime = nextStartTime - countdownDuration;
+
+  if (now >= nextEndTime) return SpecialEventState::Inactive;
+  if (now >= nextStartTime) return SpecialEventState::Active;
+  return now >= nextCountdownTime ? SpecialEventState::Countdown : SpecialEventState::Inactive;
+}
+
+void EventBase::UpdateEventState() {
+  const SpecialEventState state = GetEventState();
+  if (state == currentEventState) return;
+  currentEventState = state;
+  OnEventStateChanged.Raise();
+}
+
+bool EventBase::IsAnnounced() const {
+  return currentEventState == SpecialEventState::Active || currentEventState == SpecialEventState::Countdown;
+}
+
+std::string EventBase::GetFinalKey(std::string_view baseKey) const {
+  return std::string(baseKey) + "_" + serializationKey;
+}
+
+int EventBase::GetInt(std::string_view variableKey) const { return Settings::GetInt(GetFinalKey(variableKey)); }
+
+void EventBase::SetInt(std::string_view variableKey, int value) const {
+  Settings::SetInt(GetFinalKey(variableKey), value);
+}
+
+void EventBase::ClaimRewards() const {
+  const int score = currentScore();
+  for (const auto& reward : rewards) {
+    // A grant that fails must not leave the claim standing, or those before it would be paid again.
+    if (reward->minScore <= score) Guarded([&] { reward->Apply(); });
+  }
+}
+
+void EventBase::Reset() {
+  SetCurrentScore(0);
+  OnReset();
+}
+
+}  // namespace Liveops
