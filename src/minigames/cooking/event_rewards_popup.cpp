@@ -55,7 +55,7 @@ void EventRewardsPopup::OnStart() {
     top += rowHeight;
   }
   scrollContent->SetHeight(top);
-  OnFrame();
+  slider->Redraw();
 }
 
 void EventRewardsPopup::OnFrame() {

@@ -105,7 +105,11 @@ class RewardReader {
 
   Reward Pack(const Row& row) const {
     auto reward = std::make_unique<EventRewardPack>();
-    //PACK
+    using Type = Orvia::OrviaReward::Type;
+    for (const Row& part : row.Rows("rewardsInPack")) {
+      const Type type = part.Choice<Type>("type", {{"Cash", Type::Cash}, {"Gems", Type::Gems}, {"Item", Type::Item}, {"Avatar", Type::Avatar}, {"Multiplier", Type::Multiplier}});
+      reward->rewardsInPack.push_back({type, part.String("rewardName"), part.Positive("amount")});
+    }
     return reward;
   }
 
