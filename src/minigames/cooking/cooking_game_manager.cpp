@@ -22,7 +22,7 @@ void CookingGameManager::OnCreate() {
 void CookingGameManager::OnStart() {
   customer->Init();
   ShowScenery();
-  NotificationManager::instance->RegisterScheduler(*this, [this] { return NextMealReadyNotification(); });
+  NotificationManager::instance()->RegisterScheduler(*this, [this] { return NextMealReadyNotification(); });
 }
 
 void CookingGameManager::OnFrame() {
@@ -95,5 +95,5 @@ void CookingGameManager::LogDDNAEvent(int missionLevelParam) const {
       EventInfo{"missions_completed",
                 {{"mission_name", "bbq_customer" + std::to_string(liveops.totalCustomerIndex())},
                  {"mission_level", missionLevelParam},
-                 {"player_level", DeltaDNAHandler::PlayerLevel()}}});
+                 {"player_level", Master::PlayerLevel()}}});
 }

@@ -22,7 +22,9 @@ constexpr int kSide = 2;
 
 const DishData& TaughtDish() { return *CookingGameManager::instance->currentTargetDishes.at(0)->dishData; }
 
-const IngredientData* TaughtIngredient(int group) { return TaughtDish().ingredients.at(group).ingredients.at(0); }
+const IngredientData* TaughtIngredient(int group) {
+  return TaughtDish().ingredients.at(group).ingredients.at(0);
+}
 
 // The first station of the type that stands at that place in the cooked ingredient's chain.
 Location& StationOfCooked(int placeInChain) {
@@ -52,7 +54,8 @@ void AskForTap(TutorialDialogue& step, const Component& target, std::function<vo
 }
 
 void AskForIngredient(TutorialDialogue& step, int group) {
-  const Handle dispenser(CookingGameManager::instance->currentLayout->FindIngredientButton(TaughtIngredient(group)));
+  const Handle dispenser(
+      CookingGameManager::instance->currentLayout->FindIngredientButton(TaughtIngredient(group)));
   AskForTap(step, *dispenser, [dispenser] { dispenser->CreateIngredient(); });
 }
 
@@ -66,9 +69,9 @@ void CookingTutorial::ShowTutorialIfNeeded() {
 
 void CookingTutorial::Abandon() {
   StopSequence(wait_);
-  TutorialController& controller = *TutorialController::instance;
-  if (std::exchange(aboutToStart_, false)) controller.ToggleBlocker(false);
-  if (tutorialFlow_ != nullptr && controller.currentFlow() == tutorialFlow_) controller.EndFlow();
+  const Handle<TutorialController> controller = TutorialController::instance;
+  if (std::exchange(aboutToStart_, false)) controller->ToggleBlocker(false);
+  if (tutorialFlow_ != nullptr && controller->currentFlow() == tutorialFlow_) controller->EndFlow();
 }
 
 Sequence CookingTutorial::Begin() {
@@ -93,7 +96,8 @@ void CookingTutorial::InitTutorial() {
   Step("TapSide").messageParams = {"ingredient", LocalizationUtils::Get(TaughtIngredient(kSide)->locKey)};
   InitTutorialDialogue(Step("Rewards"), rewardsArea.Get());
 
-  tutorialFlow_->OnDisplayDialogue.Subscribe(*this, [this](TutorialDialogue& step) { OnDisplayDialogue(step); });
+  tutorialFlow_->OnDisplayDialogue.Subscribe(*this,
+                                             [this](TutorialDialogue& step) { OnDisplayDialogue(step); });
 }
 
 TutorialDialogue& CookingTutorial::Step(const std::string& title) const {
