@@ -87,6 +87,13 @@ Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Plac
               {.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}, .offsetMin = {}, .offsetMax = {}});
 }
 
+Node& Scenery(Node& parent, Sprite sprite, const Placement& placement) {
+  Node& scenery = parent.AddChild("scenery", placement);
+  Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), kSky);
+  Icon(scenery, "picture", std::move(sprite), Fill()).SetAlignment({0.5f, 0});
+  return scenery;
+}
+
 Image& Bar(Node& parent, const std::string& name, const Placement& placement, Color color) {
   Image& track = Panel(parent, name + "Track", placement, kLine);
   Image& fill = Panel(track.node(), name, Fill(), color);

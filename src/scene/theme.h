@@ -15,6 +15,8 @@ inline constexpr Color kPaper = Color::Hex(0xFAF6EE);
 inline constexpr Color kWell = Color::Hex(0xF1EBDD);
 inline constexpr Color kLine = Color::Hex(0xE4DCCB);
 inline constexpr Color kDim = kInk.WithAlpha(0.6f);
+// Where a piece of scenery ends at its top.
+inline constexpr Color kSky = Color::Hex(0xB4DFF5);
 
 // For fills and bars.
 inline constexpr Color kTeal = Color::Hex(0x17A398);
@@ -71,6 +73,8 @@ Image& Icon(Node& parent, std::string name, Sprite sprite, const Placement& plac
 // An icon on a rounded, coloured ground; gives the icon.
 Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Placement& placement,
                 Color ground = kWell);
+// A wide picture that stands on the bottom edge, under as much sky as there is room for.
+Node& Scenery(Node& parent, Sprite sprite, const Placement& placement);
 // An empty bar in its track; gives the fill, which has the name.
 Image& Bar(Node& parent, const std::string& name, const Placement& placement, Color color);
 // A hidden red dot that asks for attention.
@@ -114,6 +118,8 @@ struct TabLabel {
   // Drawn over the text, which then needs a strip about 150 high.
   Sprite icon = {};
 };
+// The hidden mark of the selected tab, for a strip whose labels a controller writes.
+Node& TabHighlight(Node& tab);
 // A strip of equal tabs; gives their highlights, all hidden. A highlight's parent is its button.
 std::vector<Node*> Tabs(Node& parent, std::string name, const Placement& placement,
                         const std::vector<TabLabel>& tabs);

@@ -87,6 +87,13 @@ Dropdown& Picker(Node& parent, std::string name, const Placement& placement) {
   return dropdown;
 }
 
+Node& TabHighlight(Node& tab) {
+    Node& highlight = Panel(tab, "highlight", Fill(4), kTeal, kCorner - 2).node();
+    Panel(highlight, "face", Fill(4), kPaleTeal, kCorner - 6);
+    highlight.Hide();
+  return highlight;
+}
+
 std::vector<Node*> Tabs(Node& parent, std::string name, const Placement& placement,
                         const std::vector<TabLabel>& tabs) {
   Node& strip = Panel(parent, std::move(name), placement, kWell).node();
@@ -96,10 +103,7 @@ std::vector<Node*> Tabs(Node& parent, std::string name, const Placement& placeme
     const auto index = static_cast<int>(highlights.size());
     Node& tab = strip.AddChild(ButtonName(label.actions), Fill().Column(index, count));
     tab.Add<Button>(label.actions);
-    Node& highlight = Panel(tab, "highlight", Fill(4), kTeal, kCorner - 2).node();
-    Panel(highlight, "face", Fill(4), kPaleTeal, kCorner - 6);
-    highlight.Hide();
-    highlights.push_back(&highlight);
+    highlights.push_back(&TabHighlight(tab));
     FillTab(tab, label);
   }
   return highlights;

@@ -10,12 +10,23 @@
 
 class Master;
 
+// Makes up the people who apply.
+class BusinessMethods {
+ public:
+  // Filled from the content. A surname is an opening and an ending.
+  inline static PerLaunch<std::vector<std::string>> firstNames, lastNamesFirst, lastNamesSecond;
+
+  static Orvia::Employee RandomEmployee(double level);
+  static std::string GetRandomName();
+};
+
 class Business : public Component {
  public:
   static constexpr double kOpeningPrice = 10000;
   static constexpr std::size_t kMaxEmployees = 10;
   static constexpr std::size_t kMaxApplicants = 10;
 
+  // --- The clock, the upgrades and the work: business.cpp ---
   // Sets up the panel and starts the one-second clock, or starts it anew.
   void Initialize();
   void ResetInitialize();
@@ -34,11 +45,13 @@ class Business : public Component {
   void WorkBusiness();
   void ProgressBusiness();
 
+  // --- Staff: business_staff.cpp ---
   // An index outside its list does nothing.
   void HireEmployee(int index);
   void RejectEmployee(int index);
   void FireEmployee(int index);
 
+  // --- The panel: business_panel.cpp ---
   // Also brings `cashPerSec` up to date: call it after anything that moves the income.
   void RefreshBusinessInfo();
   void RefreshBusinessButton();
@@ -51,7 +64,7 @@ class Business : public Component {
   Handle<Node> businessBlocker;
   Handle<Button> businessStatsButton;
   Handle<Image> progressBar;
-  Handle<Text> businessPointsText, businessRateText, businessStatsText;
+  Handle<Text> businessInfo, businessStatsText;
   Handle<Text> businessDescText, businessUpgradeText, BPDescText, BPUpgradeText;
   double businessBaseCost = 0;
 
@@ -67,7 +80,11 @@ class Business : public Component {
   void PayIncome();
   void AwaitApplicant();
   void Spend(double price);
-  void Hire(int index);
-  void Fire(int index);
+  void Hire(const Orvia::Employee& person);
+  void SendHome(const Orvia::Employee& person);
   void RecountStaff();
+  static void ReportSpending(double price, const std::string& detail);
+  static void ReportAction(const std::string& type, const std::string& subType, double cost);
+  void ReportUpgrade(const std::string& event, const std::string& detail, double price) const;
+  void ReportStaffChange(const std::string& event, const Orvia::Employee& person, double price) const;
 };

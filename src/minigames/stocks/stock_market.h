@@ -13,9 +13,16 @@
 class Master;
 class SimpleUILine;
 
+// One step of a stock's random walk, entered in its history.
+Orvia::Stock GetNext(Orvia::Stock s);
+
 class StockMarket : public Component {
  public:
   static constexpr int kStockCount = 5;
+  // A step of the prices is an hour of the chart.
+  static constexpr std::size_t kHoursPerDay = 24;
+  static constexpr std::size_t kDaysPerWeek = 7;
+  static constexpr std::size_t kDaysPerMonth = 30;
 
   enum class Range { Day, Week, Month };
 
@@ -37,6 +44,8 @@ class StockMarket : public Component {
 
   // --- The screen: stock_chart.cpp ---
   void InitialDraw();
+  // The shown stock's name, chart and price.
+  void DrawInvoke();
   void ShowStock(int index);
   void CycleStocks(int move);
   void ToggleTime();
@@ -52,6 +61,8 @@ class StockMarket : public Component {
   std::vector<Handle<Node>> tickerButtonHighlights;
   Handle<SimpleUILine> graphLine;
   Handle<Node> stockGraph;
+  // Marks the newest point, which may be the only one.
+  Handle<Node> lastPoint;
   // From the lowest price up.
   std::vector<Handle<Text>> priceTexts;
   Handle<Text> timeToggleText, tickerText, currentPrice;
@@ -61,7 +72,6 @@ class StockMarket : public Component {
   bool IsStock(int index) const { return index >= 0 && index < std::ssize(stocks); }
   Orvia::Stock GetRandomStock();
   std::optional<std::int64_t> TakeShareCount();
-  void DrawCurrentStock();
   void DrawLine(const Orvia::Stock& s, Range state);
   void SetChartPrices(float lo, float hi);
   void UpdateCurrentPrice(const Orvia::Stock& s);
