@@ -24,6 +24,12 @@ void CollectMatches(const Node& node, std::string_view tail, std::vector<Node*>&
   }
 }
 
+template <class Visit>
+void ForEachInTree(Node& root, Visit visit) {
+  visit(root);
+  for (int i = 0; i < root.ChildCount(); ++i) ForEachInTree(root.Child(i), visit);
+}
+
 bool IsWithin(const Node* node, const Node& ancestor) {
   while (node != nullptr && node != &ancestor) node = node->parent();
   return node != nullptr;
@@ -68,6 +74,7 @@ Node& Node::AddChild(std::string name, const Placement& placement) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->RefreshSize();
+  if (dying_) ForEachInTree(*child, [](Node& node) { node.dying_ = true; });
   if (!IsAlive()) child->ExpireTree();
   return *children_.emplace_back(std::move(child));
 }
@@ -81,8 +88,8 @@ std::unique_ptr<Node> Node::LeaveParent() {
 }
 
 void Node::MoveUnder(Node& parent) {
-  if (!IsAlive()) return;
-  if (!parent.IsAlive()) ThrowDeadHandle();
+  if (dying_) return;
+  if (parent.dying_) ThrowDeadHandle();
   if (parent_ == nullptr || IsWithin(&parent, *this)) {
     throw std::invalid_argument("\"" + name_ + "\" cannot be moved under \"" + parent.name_ + "\".");
   }
@@ -157,21 +164,19 @@ void Node::SettleShown(std::vector<Component*>& affected) {
 
 void Node::Destroy() { Launch::Current().graph.Doom(*this); }
 
+// Nothing moves into or out of a dying tree, so no callback can revive what has heard of its end.
 void Node::DestroyNow() {
-  if (std::exchange(dying_, true)) return;
+  if (dying_) return;
+  ForEachInTree(*this, [](Node& node) { node.dying_ = true; });
   RefreshShown();
   std::vector<Component*> components;
   CollectComponents(components);
-  for (Component* component : components) {
-    // A callback may have moved it to safety.
-    if (IsWithin(component->node_, *this)) component->AnnounceDestruction();
-  }
+  for (Component* component : components) component->AnnounceDestruction();
   ExpireTree();
   if (parent_ != nullptr) Launch::Current().graph.Discard(LeaveParent());
 }
 
 void Node::ExpireTree() {
-  dying_ = true;
   Expire();
   for (const auto& component : components_) component->Expire();
   for (const auto& child : children_) child->ExpireTree();
