@@ -561,6 +561,8 @@ class Master : public Component {
   // --- Offers and the piggy bank: monetization/offers.cpp ---
   float businessOfferMinutes = 14.5f;
   float removeAdsOfferMinutes = 8.5f;
+  // For the report that follows the purchase, when the piggy bank is empty again.
+  double lastPiggyBankPayout = 0;
 
   void CheckRemoveAdsAndGatesPopUp();
   void CheckBusinessIAPPopup();

@@ -18,6 +18,8 @@ class AdMediation {
   static void WhenInitialized(std::function<void()> action);
   // For after the initialisation.
   static Ads::ConsentDialogState ConsentState();
+  // When the game was first launched, in universal time.
+  static DateTime InstallTime();
 
   // Fills each member that `Members(visit, *target)` lists from the remote variable of its name. A member
   // keeps its value when the variable is not set or cannot be read as the member's type.
@@ -31,7 +33,7 @@ class AdMediation {
     Members(read, *target);
   }
 
-  // An event of the kit's own stream. It waits until the SDK is ready.
+  // An event of the kit's own stream, which reaches the SDK's tracking once the SDK is ready.
   static void TrackEvent(std::string name, Params params);
 
  private:

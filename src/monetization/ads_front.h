@@ -16,6 +16,8 @@ class RewardedAd : public BaseAdType {
   static double TimeLastShown();
 
  private:
+  static RewardedAd& Instance();
+
   inline static Handle<RewardedAd> instance_;
 };
 
@@ -43,8 +45,7 @@ class Interstitial : public BaseAdType {
   static void Show(ShowAdRequest request, int level = kKeepLevel);
 
  private:
-  friend BaseAdType;
-  void Connect() override;
+  static Interstitial& Instance();
   bool IsReady(const ShowAdRequest& request) const override;
   void BeforeShow() override;
 
@@ -65,8 +66,8 @@ class Banner : public BaseAdType {
   static void Hide();
 
  private:
-  friend BaseAdType;
-  void Connect() override;
+  static Banner& Instance();
+  void OnCreate() override;
   bool IsReady(const ShowAdRequest& /*request*/) const override { return true; }
   void BeforeShow() override;
   void OnLoaded(const std::string& adUnitId) override;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "monetization/show_ad_request.h"
@@ -15,7 +14,7 @@ struct LoadAdRequest {
   std::function<void(const std::string& adUnitId, int errorCode)> OnLoadFailed;
 };
 
-class BaseAdType : public Component, public AdListener {
+class BaseAdType : public AdListener {
  public:
   // The error code of an ad that the kit itself will not show.
   static constexpr int kNotReady = -1;
@@ -36,16 +35,14 @@ class BaseAdType : public Component, public AdListener {
     return *instance;
   }
 
-  virtual void Connect();
   void Load(LoadAdRequest request);
   void ShowAd(ShowAdRequest request);
   virtual bool IsReady(const ShowAdRequest& request) const;
   // Runs just before the SDK is asked to show the ad.
   virtual void BeforeShow() {}
   // Sends the kit's event of that step, if the request on screen asks for analytics.
-  void Report(const std::string& step) const;
-  // Adds one to a total that the kit keeps across launches, and gives it.
-  int Count(const std::string& total) const;
+  void Report(const std::string& step, Params more = {}) const;
+  // Logs an error when there is none.
   bool HasAdUnitId() const;
 
   void OnLoaded(const std::string& adUnitId) override;
@@ -62,8 +59,11 @@ class BaseAdType : public Component, public AdListener {
   double timeLastShown_ = 0;
 
  private:
+  void Connect();
   void RequestAd();
-  void Report(const std::string& step, const ShowAdRequest& request) const;
+  void Report(const ShowAdRequest& request, const std::string& name, Params more = {}) const;
+  // Adds one to a total that the kit keeps across launches, and gives it.
+  int Count(const std::string& total) const;
 
   const AdFormat format_;
   const std::string eventPrefix_;

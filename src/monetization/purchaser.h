@@ -10,7 +10,7 @@
 
 class Master;
 
-class Purchaser : public Component, public StoreListener {
+class Purchaser : public StoreListener {
  public:
   static constexpr const char* kProductIDConsumableCashTierOne = "ov2.cashtier1";
   static constexpr const char* kProductIDConsumableCashTierTwo = "ov2.cashtier2";
@@ -69,6 +69,10 @@ class Purchaser : public Component, public StoreListener {
   void OnStart() override;
 
  private:
+  static bool WasOwnedAtStart(std::string_view productId);
+  // Keeps trying to write a granted purchase to the disk, and only then reports it complete.
+  void ConfirmOnceStored(const std::string& productId);
+
   inline static PerLaunch<bool> StoreReady{false};
   // Every product, of either type, that had a receipt when the store initialised.
   inline static PerLaunch<std::vector<std::string>> AlreadyOwnedNonConsumableIds;

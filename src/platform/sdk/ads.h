@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/device.h"
 #include "platform/engine/graphics.h"
 #include "platform/sdk/event_params.h"
 
@@ -16,10 +17,8 @@ struct AdReward {
 };
 
 // Hears of the ads of one format. For a banner, displayed and hidden mean expanded and collapsed.
-class AdListener {
+class AdListener : public Component {
  public:
-  virtual ~AdListener() = default;
-
   virtual void OnLoaded(const std::string& adUnitId) = 0;
   virtual void OnLoadFailed(const std::string& adUnitId, int errorCode) = 0;
   virtual void OnDisplayed(const std::string& adUnitId) = 0;
@@ -43,8 +42,8 @@ class Ads {
   virtual std::string RemoteVariable(const std::string& name) const = 0;
   virtual void TrackEvent(std::string name, Params params) = 0;
 
-  // One listener for each format; none ends the listening.
-  virtual void SetListener(AdFormat format, AdListener* listener) = 0;
+  // One listener for each format.
+  virtual void SetListener(AdFormat format, AdListener& listener) = 0;
   virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
   virtual bool IsLoaded(AdFormat format) const = 0;
   // A banner stays until it is hidden; the player closes the other two.
@@ -53,3 +52,6 @@ class Ads {
   virtual void CreateBanner(const std::string& adUnitId, Color background) = 0;
   virtual void HideBanner() = 0;
 };
+
+// The height of the banner on that device, in pixels.
+int BannerHeight(const DeviceFacts& device, bool tablet);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/component.h"
+
 enum class ProductType { Consumable, NonConsumable };
 
 struct ProductDefinition {
@@ -30,10 +32,8 @@ struct StoreProduct {
 // The store delivers a pending purchase again at the next launch.
 enum class PurchaseProcessingResult { Complete, Pending };
 
-class StoreListener {
+class StoreListener : public Component {
  public:
-  virtual ~StoreListener() = default;
-
   virtual void OnInitializeFailed(const std::string& reason) = 0;
   virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, const std::string& reason) = 0;
@@ -44,13 +44,14 @@ class Store {
  public:
   virtual ~Store() = default;
 
-  // A listener of none ends the listening.
-  virtual void SetListener(StoreListener* listener) = 0;
+  virtual void SetListener(StoreListener& listener) = 0;
   virtual void Initialize(std::vector<ProductDefinition> products) = 0;
   // In the order of their definitions; empty until the store has initialised.
   virtual const std::vector<StoreProduct>& Products() const = 0;
   // Ends in exactly one of ProcessPurchase and OnPurchaseFailed.
   virtual void InitiatePurchase(const std::string& productId) = 0;
+  // Reports a purchase complete that ProcessPurchase left pending.
+  virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
   // What is restored arrives through ProcessPurchase.
   virtual void RestoreTransactions(std::function<void(bool success)> done) = 0;
 };

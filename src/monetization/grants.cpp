@@ -1,0 +1,169 @@
+// Master: what a completed purchase grants, and the no-ads state.
+#include "core/localization.h"
+#include "core/master.h"
+#include "core/rounding.h"
+#include "monetization/products.h"
+#include "monetization/purchaser.h"
+#include "services/delta_dna_handler.h"
+#include "services/pelk_analytics.h"
+#include "simulation/business.h"
+#include "ui/choose_box.h"
+#include "ui/ui_handler.h"
+
+namespace {
+
+using enum Product::Kind;
+
+constexpr const char* kTotalPurchasesKey = "TOTAL_PURCHASES";
+constexpr int kFunnelLevel = 5;
+constexpr float kFollowUpOfferSeconds = 5;
+
+// `factor` doubles the cash tiers and the multipliers.
+void Grant(Master& master, const Product& product, double factor) {
+  const double cash = product.Cash(master) * (product.kind == CashTier ? factor : 1);
+  switch (product.kind) {
+    case Multiplier:
+      return master.PurchaseMultiplier(factor * product.amount);
+    case HappyPill:
+      return master.GetHappyPill(false);
+    case Gems:
+      master.AddGems(product.amount, false, true, "iap_store", product.id);
+      return;
+    case CashTier:
+    case BusinessCash:
+      master.AddCashFromPurchase(cash);
+      break;
+    case DailyCash:
+      master.cashStimuli.emplace_back(cash, kDailyCashDays, DateTime::UtcNow());
+      master.AddCashFromPurchase(cash);
+      break;
+    case PiggyBank:
+      master.CollectPiggyBank();
+      break;
+    case StarterPack:
+      master.GetStarterPack();
+      break;
+    case ThirtyPack:
+      master.GetThirtyDollarPack();
+      break;
+    case HundredPack:
+      master.GetHundredDollarPack();
+      break;
+    case NoAds:
+      master.RemoveAds();
+      master.AddCashFromPurchase(cash);
+      break;
+  }
+  Master::FireDDNAEconomyEvent("cash", cash, Master::EconomyEventSourceType::purchase, product.id, "none");
+}
+
+bool IsSoldByAnOffer(Product::Kind kind) {
+  return kind == BusinessCash || kind == StarterPack || kind == ThirtyPack || kind == HundredPack ||
+         kind == NoAds;
+}
+
+void ReportPurchase(const StoreProduct& product) {
+  PelkAnalytics::LogEvent(
+      "purchase",
+      {{"name", product.id}, {"price", product.localizedPrice}, {"currency", product.isoCurrencyCode}});
+}
+
+// The second purchase is followed by the offer of one pack, the third by that of the other.
+void CountPurchase(Master& master) {
+  const int before = Master::GetTotalPurchases();
+  Settings::SetInt(kTotalPurchasesKey, DeltaDNAHandler::ConvertToInt(before + 1.0));
+  if (before == 1) {
+    master.Invoke("CheckThirtyDollarPackPopUp", kFollowUpOfferSeconds,
+                  [&master] { master.CheckThirtyDollarPackPopUp(); });
+  } else if (before == 2) {
+    master.Invoke("CheckHundredDollarPackPopUp", kFollowUpOfferSeconds,
+                  [&master] { master.CheckHundredDollarPackPopUp(); });
+  }
+}
+
+}  // namespace
+
+void Master::HandleIAP(const StoreProduct& product, bool restored) {
+  Orvia::IAPData* record = GetIAP(product.id);
+  const bool doubled = record != nullptr && record->doublePurchase;
+  if (record != nullptr) {
+    record->purchaseCount = DeltaDNAHandler::ConvertToInt(record->purchaseCount + 1.0);
+    if (record->removesAds) RemoveIntersFromPurchase();
+  }
+  if (GetCurrentLevel() == kFunnelLevel) {
+    PelkAnalytics::FunnelEvent(3, "hyp_conversion_1", record == nullptr ? 0 : record->productTier,
+                               kFunnelLevel);
+  }
+
+  const Product* bought = Product::Find(product.id);
+  if (bought != nullptr) {
+    Grant(*this, *bought, doubled ? 2 : 1);
+    if (IsSoldByAnOffer(bought->kind)) ui->chooseBox->Close();
+  }
+  if (bought == nullptr || !bought->keepsAds) RemoveIntersFromPurchase();
+
+  try {
+    if (!restored) ReportPurchase(product);
+    if (doubled) ResetIAPDoubleOffer();
+    ui->RefreshIAPEntries(bought != nullptr && bought->kind == Gems);
+    CountPurchase(*this);
+  } catch (const std::exception& exception) {
+    DeltaDNAHandler::LogError(Describe(exception, ": "));
+  }
+}
+
+double Master::GetCurrentPurchaseCashAmount(int tier) const {
+  const Product* product = Product::Find(CashTier, tier);
+  return product == nullptr ? 0 : product->Cash(*this);
+}
+
+int Master::GetTotalPurchases() { return Settings::GetInt(kTotalPurchasesKey); }
+
+// Not through AddCash: bought cash raises no level, fills no piggy bank and is not deposited.
+void Master::AddCashFromPurchase(double amount) {
+  amount = RoundToCents(amount);
+  lifetimeCash += amount;
+  cashStorePurchasesTotal += amount;
+  cash += amount;
+  ui->UpdateCashText();
+  ui->UpdateButtonGates();
+  ForceSave();
+  ui->Message(LocalizationUtils::GetWithMoney("MESSAGED_GAINED_CASH", amount), 1);
+}
+
+void Master::PurchaseMultiplier(double amount) {
+  multiplier += amount;
+  ResetJobRates();
+  bus->RefreshBusinessInfo();
+  ui->UpdateProfile();
+  ui->UpdateAllJobs();
+  RefreshCurrentJobRow();
+  ui->Message(
+      LocalizationUtils::GetWithNumber("MESSAGE_MULT_INCREASED", Culture::Current().Grouped(amount, 2)), 2);
+  ForceSave();
+}
+
+void Master::ResetIAPDoubleOffer() {
+  for (Orvia::IAPData& record : IAPs) record.doublePurchase = false;
+  if (Orvia::IAPData* next = GetIAP(Purchaser::GetRandomCashOrMult())) next->doublePurchase = true;
+}
+
+Orvia::IAPData* Master::GetRandomIAP() { return IAPs.empty() ? nullptr : &Random::Pick(IAPs); }
+
+bool Master::AdsRemoved() {
+  return Settings::GetInt(RemovedAdsPrefsKey) == 1 || Settings::GetInt(RemovedIntersPrefsKey) == 1 ||
+         Settings::GetInt(RemovedGatesPrefsKey) == 1 || Purchaser::PurchasedContainsNoAds();
+}
+
+void Master::RemoveGates() { Settings::SetInt(RemovedGatesPrefsKey, 1); }
+
+void Master::RemoveAds() {
+  Settings::SetInt(RemovedAdsPrefsKey, 1);
+  RemoveGates();
+  HideBanner();
+}
+
+void Master::RemoveIntersFromPurchase() {
+  Settings::SetInt(RemovedIntersPrefsKey, 1);
+  RemoveAds();
+}
