@@ -6,6 +6,10 @@
 namespace {
 
 constexpr int kOpaque = 255;
+// The rasteriser loses the colour of a pixel that is fainter than this.
+constexpr int kFaint = 16;
+// In pixels. A picture that is both scaled and turned is filtered twice.
+constexpr int kBleed = 2;
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lrint(Clamp01(share) * kOpaque)); }
 
@@ -57,15 +61,13 @@ void Bitmap::Paste(SDL_Surface& source, int top) {
 }
 
 void Bitmap::BleedEdges() {
+  const auto isFaint = [this](int x, int y) {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ && At(x, y).a < kFaint;
+  };
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const Pixel edge = At(x, y);
-      if (edge.a == 0 || edge.a == kOpaque) continue;
-      for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height_ - 1); ++nearY) {
-        for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width_ - 1); ++nearX) {
-          if (At(nearX, nearY).a == 0) At(nearX, nearY) = {edge.b, edge.g, edge.r, 0};
-        }
-      }
+      if (At(x, y).a < kFaint) continue;
+      if (isFaint(x - 1, y) || isFaint(x + 1, y) || isFaint(x, y - 1) || isFaint(x, y + 1)) BleedAround(x, y);
     }
   }
 }
@@ -101,4 +103,14 @@ Bitmap Bitmap::WithTransparentBorder(int border) const {
     }
   }
   return framed;
+}
+
+void Bitmap::BleedAround(int x, int y) {
+  const Pixel edge = At(x, y);
+  for (int nearY = std::max(y - kBleed, 0); nearY <= std::min(y + kBleed, height_ - 1); ++nearY) {
+    for (int nearX = std::max(x - kBleed, 0); nearX <= std::min(x + kBleed, width_ - 1); ++nearX) {
+      Pixel& pixel = At(nearX, nearY);
+      if (pixel.a < kFaint) pixel = {edge.b, edge.g, edge.r, pixel.a};
+    }
+  }
 }

@@ -45,7 +45,7 @@ class Bitmap {
 
   // Replaces pixels, from the row `top` down.
   void Paste(SDL_Surface& source, int top = 0);
-  // Gives the transparent pixels around each soft edge that edge's colour.
+  // Gives the transparent pixels around each edge that edge's colour.
   void BleedEdges();
   void MultiplyRow(int y, Color color);
   void Multiply(Color color);
@@ -53,6 +53,8 @@ class Bitmap {
   Bitmap WithTransparentBorder(int border) const;
 
  private:
+  void BleedAround(int x, int y);
+
   int width_;
   int height_;
   std::vector<Pixel> pixels_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/files.h"
+
 namespace {
 
 constexpr const char* kFallbackFamily = "Lato";
@@ -43,7 +45,9 @@ Typeface::Library::Library() {
 
 // Subpixel positions keep a rendered line as wide as the ruler says.
 Typeface::Typeface(const std::string& file)
-    : ruler_(Open(file, TTF_HINTING_NONE)), pen_(Open(file, TTF_HINTING_LIGHT_SUBPIXEL)) {}
+    : bytes_(ReadFile(file).value_or("")),
+      ruler_(Open(file, TTF_HINTING_NONE)),
+      pen_(Open(file, TTF_HINTING_LIGHT_SUBPIXEL)) {}
 
 bool Typeface::Has(char32_t codePoint) const { return TTF_GlyphIsProvided32(ruler_.get(), codePoint) != 0; }
 
@@ -69,8 +73,9 @@ Bitmap Typeface::Render(const std::string& utf8, float pixelSize) {
 
 int Typeface::BaselineRow(float pixelSize) { return static_cast<int>(std::ceil(pixelSize * kAscent)); }
 
-Typeface::OwnedFont Typeface::Open(const std::string& file, int hinting) {
-  OwnedFont font(TTF_OpenFont(file.c_str(), kRulerSize), TTF_CloseFont);
+Typeface::OwnedFont Typeface::Open(const std::string& file, int hinting) const {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  OwnedFont font(TTF_OpenFontRW(source, SDL_TRUE, kRulerSize), TTF_CloseFont);
   if (!font) ThrowSdlError("open the font " + file);
   TTF_SetFontHinting(font.get(), hinting);
   return font;

@@ -35,10 +35,12 @@ class Typeface {
   };
   using OwnedFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-  static OwnedFont Open(const std::string& file, int hinting);
+  OwnedFont Open(const std::string& file, int hinting) const;
   float Width(const std::string& utf8);
 
   Library library_;
+  // The file, which FreeType would otherwise seek in for every glyph.
+  std::string bytes_;
   // Stays at one large size, so that a layout does not depend on the size of the window.
   OwnedFont ruler_;
   OwnedFont pen_;

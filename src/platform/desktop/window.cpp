@@ -33,6 +33,13 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+// Left to itself, SDL would fall back to a video driver that shows nothing.
+const char* DisplayDrivers() {
+  if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (IsSet("DISPLAY")) return "x11";
+  throw std::runtime_error("There is no display to open a window on.");
+}
+
 int WidthFor(int height) { return WholePixels(static_cast<float>(height) * kCanvasSize.x / kCanvasSize.y); }
 
 SdlOwned<SDL_Window> OpenWindow(const std::string& title) {
@@ -86,13 +93,7 @@ void SwitchTextInput(bool wanted) {
 }  // namespace
 
 Window::Video::Video() {
-  // Left to itself, SDL would fall back to a video driver that shows nothing.
-  if (!IsSet("SDL_VIDEODRIVER")) {
-    const std::string drivers =
-        std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland" : "");
-    if (drivers.empty()) throw std::runtime_error("There is no display to open a window on.");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  }
+  if (!IsSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

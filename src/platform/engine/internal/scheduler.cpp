@@ -59,7 +59,11 @@ double Scheduler::SecondsUntilDue() const {
 void Scheduler::AddTimer(const Object& owner, std::string_view name, float delay, std::optional<float> period,
                          std::function<void()> call) {
   const double due = now_ + std::max(Duration(delay), runningTimers_ ? kShortestInterval : 0);
-  auto timer = std::make_unique<Timer>(Timer{{owner}, std::string(name), due, std::nullopt, std::move(call)});
+  auto timer = std::make_unique<Timer>();
+  timer->owner = owner;
+  timer->name = name;
+  timer->due = due;
+  timer->call = std::move(call);
   if (period) timer->period = std::max(Duration(*period), kShortestInterval);
   timers_.push_back(std::move(timer));
   earliestTimer_ = std::min(earliestTimer_, due);
