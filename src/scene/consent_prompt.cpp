@@ -24,7 +24,7 @@ Placement PurposePlacement(int index) {
 void AddPurpose(Node& page, int index, std::string name, const Sprite& icon, const std::string& key) {
   Node& purpose = theme::Card(page, std::move(name), PurposePlacement(index));
   theme::Icon(purpose, "icon", icon, Left(96, 28));
-  Node& texts = purpose.AddChild("texts", Fill().Inset(148, 16, 132, 16));
+  Node& texts = purpose.AddChild("texts", Fill().Inset(148, 30, 128, 16));
   const Text& heading = theme::Words(texts, key, Top(60), theme::HeadingStyle());
   theme::Words(texts, key + "_TEXT", FillBelow(heading.node(), 0), theme::CaptionStyle().AtTop());
 }

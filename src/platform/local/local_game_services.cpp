@@ -169,7 +169,7 @@ void LocalGameServices::ShowLeaderboards() {
 Node& LocalGameServices::OpenList(std::string name, std::string title, std::size_t rows) {
   // The sheet's margins, heading and button.
   constexpr float kFrameHeight = 390;
-  constexpr float kMaxSheetHeight = 1640;
+  constexpr float kMaxSheetHeight = 1700;
   const float listHeight = kRowPitch * static_cast<float>(rows);
 
   if (screen_) screen_->DestroyNow();

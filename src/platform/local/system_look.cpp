@@ -57,7 +57,8 @@ Sheet OpenSheet(Node& parent, std::string name, std::string service, std::string
 
 Node& ShowNotice(Node& parent, std::string title, float seconds) {
   if (Node* previous = parent.Find("notice")) previous->DestroyNow();
-  Node& notice = parent.AddChild("notice", Top(230, 16).Inset(kMargin, 0));
+  // Its body lies over the stat bars, where nothing of the game is tapped.
+  Node& notice = parent.AddChild("notice", Top(230, 48).Inset(kMargin, 0));
   auto& card = notice.Add<Image>(kInk, kCorner);
   card.catchesTaps = false;
   card.Invoke("Leave", seconds, [&notice] { notice.Destroy(); });
