@@ -72,5 +72,4 @@ class DailyRewardsSystem : public Component {
   void RefreshHolder();
 
   std::vector<Handle<DailyRewardEntry>> entries_;
-  int streak_ = 0;
 };

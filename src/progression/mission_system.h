@@ -8,7 +8,6 @@
 #include "platform/engine/engine.h"
 
 class PulseColorUI;
-class TMPColorPulse;
 
 class MissionSystem : public Component {
  public:
@@ -40,7 +39,6 @@ class MissionSystem : public Component {
   Handle<Image> mainButtonProgFill;
   Color mainButtonProgColor;
   Handle<PulseColorUI> mainButtonProgPulser;
-  Handle<TMPColorPulse> mainButtonTextPulse;
 
   Handle<Node> missionMenuObject;
   Handle<Text> missionNameText, missionProgressText, missionRewardText;
@@ -56,4 +54,5 @@ class MissionSystem : public Component {
   void CompleteAction(const std::string& action);
   void Claim(bool offerDouble);
   void EnableClaimButtons(bool enabled);
+  void RefreshAfterProgress();
 };

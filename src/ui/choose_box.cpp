@@ -41,6 +41,7 @@ void ChooseBox::ShowInputField(const std::string& title, const std::string& mess
 void ChooseBox::Fill(const std::string& title, const std::string& message,
                      const std::vector<DialogButton>& buttons, const DialogOptions& options, bool withInput) {
   if (pinned_) return;
+  ++showing_;
   node().Show();
   blocker->SetActive(options.showBlocker);
   const std::vector<Slot> slots = SwitchButtonLayout(buttons.size());

@@ -27,6 +27,8 @@ class ChooseBox : public Component {
   void ShowInputField(const std::string& title, const std::string& message, const DialogButton& button,
                       const DialogOptions& options);
   bool IsOpen() const { return node().IsActive(); }
+  // Rises each time the dialog is filled, so that a caller can tell whether it still holds the dialog.
+  int showing() const { return showing_; }
   void Close();
   void CloseRetainGrayer();
 
@@ -108,4 +110,5 @@ class ChooseBox : public Component {
   Sequence FocusInputDelay();
 
   bool pinned_ = false;
+  int showing_ = 0;
 };

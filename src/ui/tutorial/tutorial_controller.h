@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -46,7 +48,7 @@ class TutorialController : public Component {
   void ToggleGrayer(bool on);
   void ToggleScreenTapper(bool on);
   void ActivateScreenTapper(const TutorialScreenTapper& tapper);
-  void GrayEverythingBut(const Node& dontGray);
+  void GrayEverythingBut(Node& dontGray);
   void Highlight(Node& target);
   void ShowTappingHand(Node& target, Vec2 offset);
   void Force(const TutorialForce& toForce);
@@ -58,15 +60,39 @@ class TutorialController : public Component {
   Handle<Node> tutBlocker, grayer;
   Handle<Button> screenTapper;
   Gradient pulseGradient;
+  float pulseCorner = 0;
   Handle<TappingHand> tappingHandPrefab;
   // The overlays of the present step.
   std::vector<Handle<Node>> tempObjects;
 
  private:
+  friend struct TutorialFlow;
+
   void OnCreate() override;
+  void OnFrame() override;
+
+  // --- Drawing a step: step_display.cpp ---
+  void Draw(TutorialDialogue& step);
+  void DrawOverlays(const TutorialDialogue& step);
+  void Present(const TutorialDialogue& step);
+  bool OtherDialogIsOpen() const;
+  void AdvanceAfter(float seconds);
+
+  Node& CopyOverDimLayer(Node& source, std::string_view name);
+  void AddOverlay(Node& overlay, Node& target);
+
+  void ReportStep(int step, bool complete, double seconds) const;
+  double SecondsInStep() const;
 
   std::map<std::string, std::size_t> tutFlowNameDict_;
   TutorialFlow* currentFlow_ = nullptr;
   Handle<Node> currentGrayObject_;
   DateTime lastStepStartedTime_;
+  // Rises whenever a step is drawn or a flow ends, so that a wait can tell that it has been overtaken.
+  int stepSerial_ = 0;
+  bool waiting_ = false;
+  // The dialog is another's for now; the step has its turn when that one closes.
+  bool givenWay_ = false;
+  // Which showing of the dialog is the tutorial's own, if any.
+  std::optional<int> ownDialog_;
 };

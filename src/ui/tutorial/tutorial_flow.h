@@ -64,6 +64,8 @@ struct TutorialInstanceForce {
 struct TutorialDialogue {
   std::string titleLocalized() const { return titleLocKey.empty() ? title : titleLocKey; }
   std::string GetLocalizedMessage() const;
+  // Whether it forces a row that `forceButton` does not override.
+  bool ForcesRow() const { return instanceForce.active && !forceButton.active; }
 
   // The step's name, for lookups and analytics.
   std::string title;

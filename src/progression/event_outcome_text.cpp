@@ -1,0 +1,121 @@
+// How an answer to a random event is told: its sentences and its two dialogs.
+#include <cmath>
+
+#include "core/formatting.h"
+#include "core/localization.h"
+#include "core/master.h"
+#include "progression/event_outcome.h"
+#include "ui/choose_box.h"
+#include "ui/tutorial/tutorial_controller.h"
+#include "ui/ui_handler.h"
+
+namespace {
+
+constexpr const char* kTitleKey = "RANDOM_EVENT_OUT_TITLE";
+
+// A skill or a stat as it stands inside a sentence.
+std::string InSentence(const std::string& name) {
+  const std::string key = "RANDOM_EVENT_NAME_" + ToUpper(name);
+  return Strings::Has(key) ? LocalizationUtils::Get(key) : ToLower(name);
+}
+
+// "stamina points" in English, but "Punkte Ausdauer" in German.
+std::string NamedUnit(const std::string& name, const std::string& unitKey) {
+  return LocalizationUtils::GetWithParams("RANDOM_EVENT_NAMED_UNIT",
+                                          {{"name", name}, {"unit", LocalizationUtils::Get(unitKey)}});
+}
+
+std::string ItemName(const std::string& label) {
+  const Orvia::Item* item = Master::instance ? Master::instance->GetItem(label) : nullptr;
+  if (item == nullptr) return label;
+  return LocalizationUtils::GetWithParams("RANDOM_EVENT_ITEM", {{"name", item->labelLocalized()}});
+}
+
+// None before the game has started.
+UIHandler* DimmedForDialog() {
+  if (!Master::instance || !Master::Initialized) return nullptr;
+  if (TutorialController::instance) TutorialController::instance->ToggleGrayer(true);
+  return Master::instance->ui.Get();
+}
+
+}  // namespace
+
+namespace Orvia {
+
+std::string EventOutcome::GetRewardTypeName(RewardType rt, const std::string& finalRewardName) {
+  switch (rt) {
+    case RewardType::Cash:
+      return LocalizationUtils::Get("RANDOM_EVENT_CASH");
+    case RewardType::SkillPoints:
+      return NamedUnit(InSentence(finalRewardName), "RANDOM_EVENT_SKILLS");
+    case RewardType::StatusChange:
+      return InSentence(finalRewardName);
+    case RewardType::Item:
+      return ItemName(finalRewardName);
+    case RewardType::CurrentJobExp:
+      return LocalizationUtils::Get("RANDOM_EVENT_EXP");
+    case RewardType::FreeStock:
+      return NamedUnit(finalRewardName, "RANDOM_EVENT_STOCK");
+    case RewardType::Event:
+      break;
+  }
+  return "";
+}
+
+std::string EventOutcome::GetResultMessage(double finalRewardAmount, const std::string& finalRewardName,
+                                           bool futureTense) const {
+  const auto inTense = [futureTense](const std::string& future, const std::string& past) {
+    return LocalizationUtils::Get(futureTense ? future : past);
+  };
+  if (rewardType == RewardType::Event) return inTense(eventOutcomeMessageFutureTense, eventOutcomeMessage);
+  if (impactType == ImpactType::Neutral) return inTense("RANDOM_EVENT_NEUT_FUTURE", "RANDOM_EVENT_NEUT_PAST");
+
+  const double size = std::abs(finalRewardAmount);
+  const std::string symbol = rewardType == RewardType::Cash ? Master::InGameCurrencySymbol : "";
+  const std::string number =
+      roundRewardAmount ? Culture::Current().Grouped(size) : DoubleExtensions::MakeString(size);
+  const std::string what = " " + symbol + number + " " + GetRewardTypeName(rewardType, finalRewardName);
+  if (impactType == ImpactType::Negative) {
+    return inTense("RANDOM_EVENT_LOSE_FUTURE", "RANDOM_EVENT_LOSE_PAST") + what + "...";
+  }
+  return inTense("RANDOM_EVENT_GAIN_FUTURE", "RANDOM_EVENT_GAIN_PAST") + what + "!";
+}
+
+std::string EventOutcome::GetKarmaMessage() const {
+  if (karmaImpact == 0) return "";
+  return LocalizationUtils::GetWithNumber(
+      karmaImpact > 0 ? "RANDOM_EVENT_KARMA_MSG_UP" : "RANDOM_EVENT_KARMA_MSG_DOWN",
+      std::to_string(std::abs(std::int64_t{karmaImpact})));
+}
+
+std::string EventOutcome::GetFinalResultMessage(double finalRewardAmount,
+                                                const std::string& finalRewardName) const {
+  return LocalizationUtils::Get(message) + "\n\n" +
+         GetResultMessage(finalRewardAmount, finalRewardName, false) + " " + GetKarmaMessage();
+}
+
+std::string EventOutcome::GetRewardResultMessage(double finalRewardAmount,
+                                                 const std::string& finalRewardName) const {
+  return LocalizationUtils::Get("RANDOM_EVENT_AD") + "\n\n" +
+         GetResultMessage(finalRewardAmount, finalRewardName, true) + GetKarmaMessage();
+}
+
+void EventOutcome::ShowOutcomeMessage(double finalRewardAmount, const std::string& finalRewardName) const {
+  UIHandler* ui = DimmedForDialog();
+  if (ui == nullptr) return;
+  ui->Choice(kTitleKey, GetFinalResultMessage(finalRewardAmount, finalRewardName), {ui->CloseButton()},
+             {.showBlocker = true});
+}
+
+void EventOutcome::ShowRewardMessage(double finalRewardAmount, const std::string& finalRewardName) {
+  UIHandler* ui = DimmedForDialog();
+  if (ui == nullptr) return;
+  ui->Choice(kTitleKey, GetRewardResultMessage(finalRewardAmount, finalRewardName),
+             {ui->ClosingButton(UIHandler::VideoLabel("MISSION_MENU_CLAIM"),
+                                [this] { Master::instance->ShowREClaimRV(this); }),
+              ui->CloseButton("RANDOM_EVENT_BROKER_OFFER_OUT_2_NAME")},
+             {.showBlocker = true});
+  ui->chooseBox->StyleAsRewardedVideo();
+}
+
+}  // namespace Orvia
