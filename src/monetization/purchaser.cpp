@@ -4,6 +4,7 @@
 #include "monetization/products.h"
 #include "platform/sdk/sdk.h"
 #include "services/delta_dna_handler.h"
+#include "services/sdk_call.h"
 #include "ui/ui_handler.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Purchaser::InitializePurchasing() {
     const bool lasts = product.kind == Product::Kind::NoAds;
     definitions.push_back({product.id, lasts ? ProductType::NonConsumable : ProductType::Consumable});
   }
-  Sdk<Store>().Initialize(std::move(definitions));
+  TryAndReport([&definitions] { Sdk<Store>().Initialize(std::move(definitions)); });
 }
 
 void Purchaser::OnInitialized() {

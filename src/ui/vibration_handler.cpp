@@ -1,19 +1,20 @@
 #include "ui/vibration_handler.h"
 
 #include "platform/engine/settings.h"
-#include "platform/sdk/sdk.h"
+#include "services/sdk_call.h"
 
 void VibrationHandler::Initialize() { VibrationsOn = Settings::GetInt(kSettingsKey, 1) == 1; }
 
 void VibrationHandler::TriggerHaptic(HapticKind kind) {
-  if (VibrationsOn) Sdk<Haptics>().Play(kind);
+  if (VibrationsOn) TryQuietly([&] { Sdk<Haptics>().Play(kind); });
 }
 
 void VibrationHandler::PlayContinuous(float intensity, float sharpness, float duration) {
   if (!VibrationsOn) return;
   const bool differs = CurIntensity != intensity || CurSharpness != sharpness;
-  if (Vibrating && differs) Sdk<Haptics>().StopContinuous();
-  if (!Vibrating || differs) Sdk<Haptics>().StartContinuous(intensity, sharpness, duration);
+  if (Vibrating && differs) TryQuietly([] { Sdk<Haptics>().StopContinuous(); });
+  if (!Vibrating || differs)
+    TryQuietly([&] { Sdk<Haptics>().StartContinuous(intensity, sharpness, duration); });
   Vibrating = true;
   CurIntensity = intensity;
   CurSharpness = sharpness;
@@ -21,7 +22,7 @@ void VibrationHandler::PlayContinuous(float intensity, float sharpness, float du
 
 void VibrationHandler::StopContinuous() {
   if (!VibrationsOn) return;
-  Sdk<Haptics>().StopContinuous();
+  TryQuietly([] { Sdk<Haptics>().StopContinuous(); });
   Vibrating = false;
   CurIntensity = -1;
   CurSharpness = -1;
