@@ -91,7 +91,7 @@ MealLayout& KitchenTemplate(Node& templates, const std::string& name, const Kitc
   AddStations(kitchen, plan.cookers, kCookers);
   AddStations(kitchen, plan.plates, kPlates);
   layout.trashBin = Icon(kitchen, "trashBin", "cooking/bin", kBin.At(0, 1)).node();
-  Words(kitchen, "LIVEOPS_BIN_HINT", Bottom(44, 428).Inset(40, 0, 220, 0),
+  Words(kitchen, "LIVEOPS_BIN_HINT", Bottom(44, 414).Inset(40, 0, 220, 0),
         CaptionStyle().Sized(30).Colored(kInk).Centered().OneLine());
   AddDispensers(kitchen, plan.dispensers);
   return layout;

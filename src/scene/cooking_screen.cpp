@@ -58,7 +58,7 @@ void BuildOrderBubble(Node& screen, Node& templates, CookingGameManager& manager
 
 TextFeedbackFX& EarningTemplate(Node& templates) {
   const TextStyle style = WithCoin(AmountStyle().Sized(72).Centered());
-  auto& feedback = Label(templates, "earning", Centered(300, 100), style).node().Add<TextFeedbackFX>();
+  auto& feedback = Label(templates, "earning", Centered(300, 100).Pivot(-0.2f, 0.5f), style).node().Add<TextFeedbackFX>();
   feedback.upMove = 150;
   return feedback;
 }

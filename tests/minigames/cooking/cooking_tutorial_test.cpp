@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "minigames/cooking/cook.h"
+#include "ui/tutorial/tutorial_controller.h"
+
+namespace {
+
+std::string Step() {
+  TutorialFlow* flow = TutorialController::instance->currentFlow();
+  return flow == nullptr ? "" : flow->GetCurrentDialogue()->title;
+}
+
+// Touches the spot that the hand points at.
+void FollowHand(TestGame& game) {
+  game.player().Touch(TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition());
+}
+
+TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
+  TestGame game;
+  EnterKitchen(game);
+  EXPECT_FALSE(game.CanTap("Lunch/fries"));
+  game.Wait(0.5);
+  EXPECT_NE(game.TextOf("chooseBox").find("Garden Burger"), std::string::npos);
+  game.Tap("leftButton");
+
+  for (const char* title : {"TapIngredient1", "TapIngredient2", "TapCooked", "TapSide", "TapServe"}) {
+    ASSERT_EQ(Step(), title);
+    const Vec2 spot = TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition();
+    for (int taps = 0; taps < 600 && (Step() == title || Step() == "WaitCook"); ++taps) game.player().Touch(spot);
+  }
+  EXPECT_EQ(Cooking().currentCurrency(), 5);
+
+  for (const double pause : {0.3, 0.1, 1.0}) {
+    ASSERT_EQ(Step(), "Trash");
+    FollowHand(game);
+    game.Wait(pause);
+  }
+  ASSERT_EQ(Step(), "Rewards");
+  game.Tap("leftButton");
+  EXPECT_EQ(Step(), "");
+  ServeCustomer(game);
+  EXPECT_EQ(game.TextOf("customersLeft"), "6");
+
+  game.Restart();
+  EnterKitchen(game);
+  game.Wait(1);
+  EXPECT_EQ(Step(), "");
+}
+
+TEST(CookingTutorial, EndsWithTheEvent) {
+  for (const int taps : {-1, 0, 1, 2}) {
+    SCOPED_TRACE(taps);
+    TestGame game;
+    EnterKitchen(game);
+    if (taps >= 0) {
+      game.Wait(0.5);
+      game.Tap("leftButton");
+    }
+    for (int i = 0; i < taps; ++i) {
+      game.Wait(1);
+      FollowHand(game);
+    }
+    game.Skip(kSecondsToEventEnd);
+    game.Wait(5);
+    EXPECT_EQ(Step(), "");
+    EXPECT_TRUE(game.CanTap("OpenWork"));
+  }
+}
+
+TEST(CookingTutorial, TheEventStaysAwayDuringTheMainTutorial) {
+  TestGame game;
+  TutorialController::instance->StartFlow(TutorialController::kMainFlow);
+  game.Wait(0.1);
+  EXPECT_EQ(Cooking().liveops.currentEventState, SpecialEventState::Unknown);
+  TutorialController::instance->EndFlow();
+  game.Wait(0.1);
+  EXPECT_EQ(Cooking().liveops.currentEventState, SpecialEventState::Active);
+}
+
+}  // namespace
