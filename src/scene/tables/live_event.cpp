@@ -6,8 +6,8 @@
 
 #include "minigames/liveops/event_rewards.h"
 #include "minigames/liveops/event_times.h"
-#include "progression/avatar_system.h"
 #include "scene/stage.h"
+#include "scene/tables/rewards.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ class RewardReader {
   Reward Avatar(const Row& row) const {
     auto reward = std::make_unique<EventRewardAvatar>();
     reward->avatarName = row.String("avatarName");
+    RequireAvatar(stage_, row, reward->avatarName);
     return reward;
   }
 
@@ -85,6 +86,7 @@ class RewardReader {
     auto reward = std::make_unique<EventRewardItem>();
     reward->itemName = row.String("itemName");
     reward->amount = Count(row, "amount");
+    RequireItem(stage_, row, reward->itemName);
     row.RequireKey(RewardNameKey(reward->itemName));
     return reward;
   }
@@ -105,11 +107,8 @@ class RewardReader {
 
   Reward Pack(const Row& row) const {
     auto reward = std::make_unique<EventRewardPack>();
-    using Type = Orvia::OrviaReward::Type;
-    for (const Row& part : row.Rows("rewardsInPack")) {
-      const Type type = part.Choice<Type>("type", {{"Cash", Type::Cash}, {"Gems", Type::Gems}, {"Item", Type::Item}, {"Avatar", Type::Avatar}, {"Multiplier", Type::Multiplier}});
-      reward->rewardsInPack.push_back({type, part.String("rewardName"), part.Positive("amount")});
-    }
+    for (const Row& part : row.Rows("rewardsInPack"))
+      reward->rewardsInPack.push_back(ReadReward(stage_, part));
     return reward;
   }
 

@@ -115,17 +115,18 @@ TEST(CookingService, TheNoticeComesWhenTheNextMealIsDue) {
 
 TEST(CookingService, ReportsVisitsAndCustomers) {
   TestGame game = GameInKitchen();
+  game.Wait(3);
   game.Tap("hud/close");
   EnterKitchen(game);
   ServeCustomer(game);
   game.Tap("hud/close");
-  game.Wait(3);
 
   std::vector<std::string> reported;
   for (const SentEvent& event : game.Events("analytics", "missions_completed")) {
     reported.push_back(event.Get("mission_name") + ":" + std::to_string(event.Get<int>("mission_level")));
   }
-  EXPECT_THAT(reported, ElementsAre("bbq_customer0:1", "bbq_customer0:0", "bbq_customer0:1", "bbq_customer1:1"));
+  EXPECT_THAT(reported,
+              ElementsAre("bbq_customer0:1", "bbq_customer0:0", "bbq_customer0:1", "bbq_customer1:1"));
 }
 
 }  // namespace

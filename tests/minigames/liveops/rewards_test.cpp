@@ -8,7 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
-GameOptions WithScore(int score) { return {.settings = {{CookingKey(OrviaLiveops::CURRENT_SCORE_KEY), score}}}; }
+GameOptions WithScore(int score) {
+  return {.settings = {{CookingKey(OrviaLiveops::CURRENT_SCORE_KEY), score}}};
+}
 
 void EndEvent(TestGame& game) {
   game.Skip(kSecondsToEventEnd);
@@ -17,7 +19,8 @@ void EndEvent(TestGame& game) {
 
 std::vector<std::string> OwnedMedals() {
   std::vector<std::string> keys;
-  for (const EventMedal* medal : EventMedalsManager::instance->GetOwnedMedals()) keys.push_back(medal->medalKey);
+  for (const EventMedal* medal : EventMedalsManager::instance->GetOwnedMedals())
+    keys.push_back(medal->medalKey);
   return keys;
 }
 
@@ -50,7 +53,7 @@ TEST(EventRewards, TheEndOfTheEventClosesTheKitchenAndPaysEveryKindOnce) {
   EXPECT_EQ(game.master().multiplier, 0.25);
   EXPECT_EQ(game.master().AmountOwned("Pizza", "Food"), 3);
   EXPECT_EQ(game.master().AmountOwned("Steak", "Food"), 5);
-  EXPECT_TRUE(AvatarSystem::instance->GetAvatar("Chef")->manuallyUnlocked);
+  EXPECT_TRUE(AvatarSystem::instance->GetAvatar("chef")->manuallyUnlocked);
   EXPECT_THAT(OwnedMedals(), ElementsAre("Gold"));
 }
 
