@@ -89,7 +89,9 @@ Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Plac
 
 Node& Scenery(Node& parent, Sprite sprite, const Placement& placement) {
   Node& scenery = parent.AddChild("scenery", placement);
-  Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), kSky);
+  Node& sky = Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), kSky).node();
+  sky.SetClips(true);
+  Icon(sky, "clouds", "scenery/clouds", Bottom(480, 260));
   Icon(scenery, "picture", std::move(sprite), Fill()).SetAlignment({0.5f, 0});
   return scenery;
 }
