@@ -82,7 +82,7 @@ Node& AddForSale(Node& screen, const Placement& placement, UIHandler& ui) {
   Words(card, "BIZ_MENU_FOR_SALE_TEXT", Top(200, 120).Inset(56, 0), BodyStyle().Centered());
   ui.businessOpenCostText = Words(card, "BIZ_MENU_OPEN_COST", Bottom(90, 196), AmountStyle().Centered(), "businessOpenCostText");
   TextExtensions::SetLocalizedParam(ui.businessOpenCostText, "$", Master::InGameCurrencySymbol);
-  WordButton(card, "BIZ_MENU_OPEN_BUTTON", {Action("Business.BuyBusiness"), Action("Master.OpenBusiness")}, Bottom(kButtonHeight, 48).Inset(120, 0), Tone::Cash);
+  WordButton(card, "BIZ_MENU_OPEN_BUTTON", Action("Business.BuyBusiness"), Bottom(kButtonHeight, 48).Inset(120, 0), Tone::Cash);
   return blocker;
 }
 

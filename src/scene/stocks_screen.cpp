@@ -33,7 +33,7 @@ void AddGrid(Node& graph, StockMarket& market) {
     const Placement across{.anchorMin = {0, height}, .anchorMax = {1, height}, .offsetMin = {}, .offsetMax = {}};
     Node& line = Panel(graph, "grid" + std::to_string(i), across.Height(4), i == 0 ? kMutedInk : kLine, 0).node();
     if (i == kPriceLabels) break;
-    market.priceTexts.emplace_back(Label(line, "price", Left(kAxisWidth - 32, 20 - kAxisWidth + 4).Height(44),
+    market.priceTexts.emplace_back(Label(line, "price", Left(kAxisWidth - kGap, -kAxisWidth).Height(44),
                                          CaptionStyle().RightAligned().OneLine()));
   }
 }

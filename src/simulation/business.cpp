@@ -84,6 +84,7 @@ void Business::BuyBusiness() {
   }
   Spend(kOpeningPrice);
   ++master->business.level;
+  master->OpenBusiness();
   OpenDoors();
   Master::LogEvent("business_bought");
   ReportSpending(kOpeningPrice, "business_bought");

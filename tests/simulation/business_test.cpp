@@ -24,7 +24,7 @@ TEST(Business, IsClosedUntilItIsBought) {
   TestGame game;
   game.master().cash = 9999.99;
   game.Do("UIHandler.OpenMenu", "Business");
-  EXPECT_EQ(game.TextOf("businessOpenCostText"), "$10,000");
+  EXPECT_EQ(game.TextOf("businessOpenCostText"), "$10k");
   game.Tap("BuyBusiness");
   EXPECT_EQ(game.Toast(), game.Text("MESSAGE_NOT_ENOUGH_CASH"));
   for (const char* button : {"BusinessUpgrade", "BPUpgrade", "WorkBusiness", "OpenApplicants"}) {
