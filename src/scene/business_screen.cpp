@@ -38,17 +38,19 @@ Upgrade AddUpgrade(Node& office, const Action& action, const Sprite& icon, const
   Node& texts = card.AddChild("texts", Fill().Inset(136 + 2 * kGap, 18, kButtonWidth + kGap + 12, 24));
   Words(texts, key, Top(52), HeadingStyle().OneLine(), "title");
   Words(texts, key + "_HINT", Bottom(44), CaptionStyle().OneLine(), "hint");
-  return {card, texts, ButtonFace(card, action.Operation(), RowButtonPlacement(kButtonWidth), Tone::Cash, action)};
+  return {card, texts,
+          ButtonFace(card, action.Operation(), RowButtonPlacement(kButtonWidth), Tone::Cash, action)};
 }
 
 void AddOffice(Node& office, Business& business) {
-  Button& work = PrimaryButton(office, "BIZ_MENU_WORK_BUTTON", Action("Business.WorkBusiness"), Bottom(kButtonHeight));
+  Button& work =
+      PrimaryButton(office, "BIZ_MENU_WORK_BUTTON", Action("Business.WorkBusiness"), Bottom(kButtonHeight));
   business.progressBar = Bar(office, "progressBar", Above(work.node(), 28, 16), kTeal);
 
   const Upgrade training = AddUpgrade(office, Action("Business.BPUpgrade"), "ui/star", "BIZ_MENU_BP_UPGRADE",
                                       Above(*business.progressBar->node().parent(), kUpgradeHeight, 16));
-  const Upgrade size = AddUpgrade(office, Action("Business.BusinessUpgrade"), "ui/business", "BIZ_MENU_SIZE_UPGRADE",
-                                  Above(training.card, kUpgradeHeight, 12));
+  const Upgrade size = AddUpgrade(office, Action("Business.BusinessUpgrade"), "ui/business",
+                                  "BIZ_MENU_SIZE_UPGRADE", Above(training.card, kUpgradeHeight, 12));
   const Placement levelLine = Top(48, 54);
   const TextStyle levelStyle = HeadingStyle().Sized(36).Colored(kDeepTeal).OneLine();
   business.businessDescText = Label(size.texts, "businessDescText", levelLine, levelStyle);
@@ -80,9 +82,11 @@ Node& AddForSale(Node& screen, const Placement& placement, UIHandler& ui) {
   Node& card = Card(blocker, "offer", Bottom(kOfferHeight));
   Words(card, "BIZ_MENU_FOR_SALE", Top(80, 36), TitleStyle().Centered());
   Words(card, "BIZ_MENU_FOR_SALE_TEXT", Top(200, 120).Inset(56, 0), BodyStyle().Centered());
-  ui.businessOpenCostText = Words(card, "BIZ_MENU_OPEN_COST", Bottom(90, 196), AmountStyle().Centered(), "businessOpenCostText");
+  ui.businessOpenCostText =
+      Words(card, "BIZ_MENU_OPEN_COST", Bottom(90, 196), AmountStyle().Centered(), "businessOpenCostText");
   TextExtensions::SetLocalizedParam(ui.businessOpenCostText, "$", Master::InGameCurrencySymbol);
-  WordButton(card, "BIZ_MENU_OPEN_BUTTON", Action("Business.BuyBusiness"), Bottom(kButtonHeight, 48).Inset(120, 0), Tone::Cash);
+  WordButton(card, "BIZ_MENU_OPEN_BUTTON", Action("Business.BuyBusiness"),
+             Bottom(kButtonHeight, 48).Inset(120, 0), Tone::Cash);
   return blocker;
 }
 
@@ -101,9 +105,11 @@ EmployeeEntry& AddPersonTemplate(Node& templates, const Row& table) {
 
   const Placement corner = BottomRight(kButtonWidth, kTarget).Moved(0, 4);
   entry.hire = ButtonFace(row.texts, "hire", corner.Moved(-kButtonWidth - 12, 0), Tone::Cash);
-  TextExtensions::SetLocalizedKeyword(ButtonLabel(*entry.hire, "label", Tone::Cash), "BIZ_MENU_HIRE_BUTTON");
+  Text& hireText = ButtonLabel(*entry.hire, "label", Tone::Cash);
+  TextExtensions::SetLocalizedKeyword(hireText, "BIZ_MENU_HIRE_BUTTON");
   entry.fire = ButtonFace(row.texts, "fire", corner, Tone::Secondary);
   entry.fireText = ButtonLabel(*entry.fire, "fireText", Tone::Secondary);
+  for (Text* label : {&hireText, entry.fireText.Get()}) label->SetFontSize(34);
   return entry;
 }
 

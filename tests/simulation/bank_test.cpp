@@ -19,6 +19,8 @@ void Transfer(TestGame& game, const char* button, const std::string& typed) {
 TEST(Bank, MovesWholeCentsBothWaysWithoutEarningThem) {
   TestGame game = GameAtTheBank(100);
   const double earned = game.master().lifetimeCash;
+  // Until the analytics service has started.
+  game.Wait(3);
 
   Transfer(game, "Deposit", "12.349");
   EXPECT_EQ(game.master().bankBalance, 12.34);
@@ -31,7 +33,6 @@ TEST(Bank, MovesWholeCentsBothWaysWithoutEarningThem) {
   EXPECT_EQ(game.master().cash, 100);
   EXPECT_EQ(game.master().lifetimeCash, earned);
 
-  game.Wait(3);
   const auto events = game.Events("analytics", "bank");
   ASSERT_EQ(events.size(), 2);
   EXPECT_EQ(events[0].Get<int>("amount_cash_input"), 12);
@@ -65,7 +66,8 @@ TEST(Bank, PaysInterestInWholeCentsAndKeepsWhatIsBeingTyped) {
   };
   TestGame game = GameAtTheBank(0);
   game.Type("bankInput", "42");
-  for (const Case& c : {Case{10000, 0, 10003.75}, Case{10000, 3, 10009.37}, Case{10000, 50, 10009.37}, Case{1, 0, 1}}) {
+  for (const Case& c :
+       {Case{10000, 0, 10003.75}, Case{10000, 3, 10009.37}, Case{10000, 50, 10009.37}, Case{1, 0, 1}}) {
     game.master().bankBalance = c.balance;
     game.master().multiplier = c.multiplier;
     game.master().AddInterest();

@@ -43,6 +43,12 @@ TEST(Business, ClockTicksOnceASecondHoweverOftenItIsStarted) {
   EXPECT_NEAR(game.master().business.totalEarned, 2, 1e-9);
 }
 
+TEST(Business, EarnsALittleWhileThePlayerIsAway) {
+  TestGame game = GameWithBusiness(0);
+  game.Restart(1000);
+  EXPECT_NEAR(game.master().cash + game.master().bankBalance, 0.2 * 1000 * 0.15, 0.1);
+}
+
 TEST(Business, IncomeFollowsSkillsStaffMultiplierAndBoost) {
   struct Case {
     double level, intelligence, charisma, staff, multiplier;
@@ -51,8 +57,9 @@ TEST(Business, IncomeFollowsSkillsStaffMultiplierAndBoost) {
   };
   TestGame game;
   Master& master = game.master();
-  for (const Case& c : {Case{0, 9, 9, 0, 0, false, 0}, Case{1, 0, 0, 0, 0, false, 0.2}, Case{1, 50, 1, 0, 0, false, 0.35},
-                        Case{10, 20, 20, 100, 0, false, 9}, Case{1, 2, 2, 0, 2, true, 1.8}}) {
+  for (const Case& c :
+       {Case{0, 9, 9, 0, 0, false, 0}, Case{1, 0, 0, 0, 0, false, 0.2}, Case{1, 50, 1, 0, 0, false, 0.35},
+        Case{10, 20, 20, 100, 0, false, 9}, Case{1, 2, 2, 0, 2, true, 1.8}}) {
     master.business.level = c.level;
     master.intelligence = c.intelligence;
     master.charisma = c.charisma;
