@@ -52,7 +52,17 @@ void GiveShares(StockMarket& market, const std::string& ticker, double amount) {
   if (stock != market.stocks.end()) market.GiveStock(*stock, DeltaDNAHandler::ConvertToLong(amount));
 }
 
-void Change(Master& master, const EventOutcome& outcome, double amount, const std::string& subject) {
+// Tells how many the fridge or the shelf had room for.
+double GiveItems(Master& master, const std::string& label, double amount) {
+  const Orvia::Item* item = master.GetItem(label);
+  if (item == nullptr) return amount;
+  const double before = master.AmountOwned(label, item->data.TypeName());
+  master.GiveItem(item, amount, false);
+  return master.AmountOwned(label, item->data.TypeName()) - before;
+}
+
+// Gives the amount to tell the player.
+double Change(Master& master, const EventOutcome& outcome, double amount, const std::string& subject) {
   switch (outcome.rewardType) {
     case EventOutcome::RewardType::Cash:
       master.AddCash(amount);
@@ -66,8 +76,7 @@ void Change(Master& master, const EventOutcome& outcome, double amount, const st
       master.AddStatus(subject, amount);
       break;
     case EventOutcome::RewardType::Item:
-      master.GiveItem(master.GetItem(subject), amount, false);
-      break;
+      return GiveItems(master, subject, amount);
     case EventOutcome::RewardType::CurrentJobExp:
       AddJobExperience(master, amount);
       break;
@@ -78,6 +87,7 @@ void Change(Master& master, const EventOutcome& outcome, double amount, const st
       outcome.rewardEvent.Invoke();
       break;
   }
+  return amount;
 }
 
 std::int64_t AddWithoutOverflow(std::int64_t counter, int amount) {
@@ -127,11 +137,11 @@ double EventOutcome::GetRewardAmount() const {
 
 void EventOutcome::ApplyEffect(bool rewardMessage, bool negateAllChanges) {
   Master& master = *Master::instance;
-  const double amount = GetRewardAmount();
+  double amount = GetRewardAmount();
   const std::string subject = PickSubject(*this, master, amount);
 
   const int deathsBefore = master.deathCount;
-  if (!negateAllChanges) Change(master, *this, amount, subject);
+  if (!negateAllChanges) amount = Change(master, *this, amount, subject);
   // A death has its own dialog, and that one offers the revival.
   if (master.deathCount != deathsBefore) return;
 

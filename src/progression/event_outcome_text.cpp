@@ -69,6 +69,8 @@ std::string EventOutcome::GetResultMessage(double finalRewardAmount, const std::
   };
   if (rewardType == RewardType::Event) return inTense(eventOutcomeMessageFutureTense, eventOutcomeMessage);
   if (impactType == ImpactType::Neutral) return inTense("RANDOM_EVENT_NEUT_FUTURE", "RANDOM_EVENT_NEUT_PAST");
+  if (rewardType == RewardType::Item && finalRewardAmount == 0)
+    return LocalizationUtils::Get("RANDOM_EVENT_NO_ROOM");
 
   const double size = std::abs(finalRewardAmount);
   const std::string symbol = rewardType == RewardType::Cash ? Master::InGameCurrencySymbol : "";

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "progression/random_events_handler.h"
+#include "support/test_game.h"
+#include "ui/choose_box.h"
+
+namespace {
+
+using Orvia::EventOutcome;
+using Orvia::RandomEvent;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using Reward = EventOutcome::RewardType;
+using Impact = EventOutcome::ImpactType;
+
+RandomEventsHandler& Handler() { return *RandomEventsHandler::instance; }
+
+EventOutcome Outcome(Reward type, float amount, std::string subject = {}) {
+  EventOutcome outcome;
+  outcome.buttonText = "CONFIRM_BUTTON";
+  outcome.message = "RANDOM_EVENT_SURVEY_OUT_1_MSG";
+  outcome.rewardType = type;
+  outcome.impactType = amount < 0 ? Impact::Negative : Impact::Positive;
+  outcome.rewardAmount = std::abs(amount);
+  outcome.roundRewardAmount = true;
+  outcome.specificRewardName = std::move(subject);
+  return outcome;
+}
+
+void WatchAd(TestGame& game) {
+  game.Wait(10);
+  game.Tap("adClose");
+  game.Wait(1);
+}
+
+bool IsIn(const RandomEventsHandler::Pool& pool, const RandomEvent* event) {
+  return std::ranges::any_of(pool, [event](const RandomEvent& member) { return &member == event; });
+}
+
+TEST(RandomEvents, TheClockSkipsATickThatFindsADialogOpen) {
+  TestGame game;
+  Handler().percentChancePerMinuteCommon = 1;
+  game.ui().Choice("OPTIONS_TITLE", "OPTIONS_SAVE", {game.ui().CloseButton()});
+  game.Wait(61);
+  EXPECT_EQ(game.DialogTitle(), "Options");
+  game.Tap("centerButton");
+  game.Wait(57);
+  EXPECT_EQ(game.DialogTitle(), "");
+  game.Wait(3);
+  EXPECT_NE(game.DialogTitle(), "");
+
+  game.Tap("leftButton");
+  const SentEvent answer = game.Events("analytics", "random_event").at(0);
+  EXPECT_EQ(answer.Get<int>("random_event_choice_num"), 1);
+  EXPECT_EQ(answer.Get<int>("random_event_cnt"), game.master().randomEventsCompleted);
+}
+
+TEST(RandomEvents, TheDrawPicksTheTierAndPrefersTheOpenScreen) {
+  TestGame game;
+  game.Wait(3);
+  Handler().minutesPerTick = 2;
+  Handler().percentChancePerMinuteRare = 0.02f;
+  Handler().percentChancePerMinuteCommon = 0.2f;
+  for (const float luck : {0.04f, 0.05f, 0.41f}) {
+    Random::Script({luck});
+    Handler().TriggerRandomEvent();
+  }
+  const auto draws = game.Events("appAnalytics", "random_event");
+  ASSERT_THAT(draws, testing::SizeIs(2));
+  EXPECT_EQ(draws[0].Get("tier"), "rare");
+  EXPECT_EQ(draws[1].Get("tier"), "common");
+
+  Random::Script({0.4f, 0.39f, 0.9f, 0.9f});
+  EXPECT_TRUE(IsIn(Handler().homeRandomEvents, Handler().GetCommonEvent()));
+  EXPECT_TRUE(IsIn(Handler().commonRandomEvents, Handler().GetCommonEvent()));
+  EXPECT_TRUE(IsIn(Handler().rareHomeRandomEvents, Handler().GetRareEvent()));
+  Handler().homeRandomEvents.clear();
+  EXPECT_TRUE(IsIn(Handler().commonRandomEvents, Handler().GetCommonEvent()));
+}
+
+TEST(RandomEvents, AnEventWithOneOutcomeCanBeWavedAway) {
+  TestGame game;
+  RandomEvent event;
+  event.title = event.message = "RANDOM_EVENT_SURVEY_TITLE";
+  event.possibleOutcomes = {Outcome(Reward::Cash, 5)};
+  event.Execute();
+  game.Tap("rightButton");
+  EXPECT_EQ(game.master().randomEventsCompleted, 0);
+  EXPECT_FALSE(game.IsShown("grayer"));
+}
+
+TEST(EventOutcome, ALossIsPlacedInItsRangeAndRoundedToEven) {
+  TestGame game;
+  EventOutcome outcome = Outcome(Reward::Cash, -10);
+  outcome.rewardAmountMax = 20;
+  outcome.randomizeRewardAmount = true;
+  outcome.karmaImpact = -3;
+  outcome.Execute(0.25f);
+  EXPECT_EQ(game.master().cash, 20 - 12);
+  EXPECT_EQ(game.master().karma, -3);
+  EXPECT_THAT(game.TextOf("mainMessageText"), EndsWith("\n\nYou lost $12 in cash... Your karma fell by 3."));
+}
+
+TEST(EventOutcome, NamesAreTranslatedInsideTheSentence) {
+  TestGame game({.locale = "de-DE"});
+  EXPECT_EQ(Outcome(Reward::SkillPoints, 2).GetResultMessage(2, "Stamina", false),
+            "Du erhältst 2 Punkte Ausdauer!");
+  EXPECT_EQ(Outcome(Reward::StatusChange, -2).GetResultMessage(-2, "Energy", false),
+            "Du verlierst 2 Energie...");
+  EXPECT_EQ(Outcome(Reward::Item, 2).GetResultMessage(2, "Lobster", true), "Dafür erhältst du 2 × Hummer!");
+}
+
+TEST(EventOutcome, AnOfferChangesNothingUntilItsAdIsWatched) {
+  TestGame game;
+  game.Wait(3);
+  EventOutcome outcome = Outcome(Reward::Cash, 50);
+  outcome.rewardedVideoToClaim = true;
+  outcome.karmaImpact = 2;
+  outcome.Execute(0);
+  game.Tap("rightButton");
+  EXPECT_EQ(game.master().cash, 20);
+  EXPECT_EQ(game.master().karma, 0);
+
+  outcome.Execute(0);
+  game.Tap("leftButton");
+  WatchAd(game);
+  EXPECT_EQ(game.master().cash, 70);
+  EXPECT_EQ(game.master().karma, 2);
+  EXPECT_EQ(game.master().randomEventsCompleted, 1);
+}
+
+TEST(EventOutcome, ExperienceGoesToTheTotalOfTheJobsKindAndStopsAtZero) {
+  TestGame game;
+  Master& master = game.master();
+  Master::NegateRequirements = true;
+  master.ApplyForJob(master.criminalJobs.at(0)->label);
+  Outcome(Reward::CurrentJobExp, 7).Execute(0);
+  EXPECT_EQ(master.crimeExp, 7);
+  EXPECT_EQ(master.totalExp, 0);
+
+  master.ApplyForJob("Dishwasher");
+  Outcome(Reward::CurrentJobExp, 5).Execute(0);
+  EXPECT_EQ(master.totalExp, 5);
+  Outcome(Reward::CurrentJobExp, -500).Execute(0);
+  EXPECT_EQ(master.totalExp, 0);
+  EXPECT_EQ(master.GetJob("Dishwasher")->experience, 0);
+  EXPECT_EQ(master.crimeExp, 7);
+}
+
+TEST(EventOutcome, OnlyWhatFitsInTheFridgeIsCalledAGain) {
+  TestGame game;
+  game.master().GiveItem("Instant Ramen", game.master().GetFridgeSlots() - 1);
+  Outcome(Reward::Item, 3, "Pizza").Execute(0);
+  EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr("You gained 1 × Pizza!"));
+  Outcome(Reward::Item, 3, "Pizza").Execute(0);
+  EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr(game.Text("RANDOM_EVENT_NO_ROOM")));
+}
+
+TEST(EventOutcome, AFatalOneLeavesTheDeathDialogStanding) {
+  TestGame game;
+  Outcome(Reward::StatusChange, -100, "Health").Execute(0);
+  EXPECT_EQ(game.master().deathCount, 1);
+  EXPECT_THAT(game.DialogTitle(), Not(testing::AnyOf("", game.Text("RANDOM_EVENT_OUT_TITLE"))));
+}
+
+TEST(EventOutcome, EveryShippedOneRunsAndTellsItsResult) {
+  for (const char* locale : {"en-US", "de-DE"}) {
+    TestGame game({.locale = locale});
+    game.master().ApplyForJob("Dishwasher");
+    RandomEventsHandler& all = Handler();
+    for (auto* pool :
+         {&all.commonRandomEvents, &all.rareRandomEvents, &all.workRandomEvents, &all.rareWorkRandomEvents,
+          &all.schoolRandomEvents, &all.rareSchoolRandomEvents, &all.stockRandomEvents,
+          &all.rareStockRandomEvents, &all.homeRandomEvents, &all.rareHomeRandomEvents}) {
+      EXPECT_FALSE(pool->empty());
+      for (RandomEvent& event : *pool) {
+        for (EventOutcome& outcome : event.possibleOutcomes) {
+          SCOPED_TRACE(event.label + ": " + outcome.buttonName);
+          outcome.Execute(0.5f);
+          if (outcome.rewardedVideoToClaim) outcome.ClaimReward();
+          EXPECT_EQ(game.DialogTitle(), game.Text("RANDOM_EVENT_OUT_TITLE"));
+          EXPECT_THAT(game.TextOf("mainMessageText"), Not(testing::AnyOf(HasSubstr("  "), HasSubstr(" !"),
+                                                                         HasSubstr("{"), HasSubstr("<err"))));
+          game.Tap("centerButton");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
