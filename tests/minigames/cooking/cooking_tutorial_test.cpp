@@ -12,7 +12,8 @@ std::string Step() {
 
 // Touches the spot that the hand points at.
 void FollowHand(TestGame& game) {
-  game.player().Touch(TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition());
+  game.player().Touch(
+      TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition());
 }
 
 TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
@@ -21,12 +22,14 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   EXPECT_FALSE(game.CanTap("Lunch/fries"));
   game.Wait(0.5);
   EXPECT_NE(game.TextOf("chooseBox").find("Garden Burger"), std::string::npos);
-  game.Tap("leftButton");
+  game.Tap("centerButton");
 
   for (const char* title : {"TapIngredient1", "TapIngredient2", "TapCooked", "TapSide", "TapServe"}) {
     ASSERT_EQ(Step(), title);
-    const Vec2 spot = TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition();
-    for (int taps = 0; taps < 600 && (Step() == title || Step() == "WaitCook"); ++taps) game.player().Touch(spot);
+    const Vec2 spot =
+        TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition();
+    for (int taps = 0; taps < 600 && (Step() == title || Step() == "WaitCook"); ++taps)
+      game.player().Touch(spot);
   }
   EXPECT_EQ(Cooking().currentCurrency(), 5);
 
@@ -36,7 +39,7 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
     game.Wait(pause);
   }
   ASSERT_EQ(Step(), "Rewards");
-  game.Tap("leftButton");
+  game.Tap("centerButton");
   EXPECT_EQ(Step(), "");
   ServeCustomer(game);
   EXPECT_EQ(game.TextOf("customersLeft"), "6");
@@ -54,7 +57,7 @@ TEST(CookingTutorial, EndsWithTheEvent) {
     EnterKitchen(game);
     if (taps >= 0) {
       game.Wait(0.5);
-      game.Tap("leftButton");
+      game.Tap("centerButton");
     }
     for (int i = 0; i < taps; ++i) {
       game.Wait(1);

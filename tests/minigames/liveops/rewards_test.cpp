@@ -32,8 +32,8 @@ TEST(EventRewards, TheEndOfTheEventClosesTheKitchenAndPaysEveryKindOnce) {
   EXPECT_EQ(game.TextOf("reward2/card/descriptionTxt"), "+0");
   game.Tap("rewardsPopup/card/close");
 
-  master.currentJob = "Dishwasher";
-  master.GetJob("Dishwasher")->hourlyRate = 8.31;
+  master.currentJob = master.jobs.at(0).label;
+  master.jobs.at(0).hourlyRate = 8.31;
   const double cash = master.cash;
   const double gems = master.gems;
   const double stamina = master.stamina;
