@@ -141,8 +141,8 @@ TEST_F(Programs, TheDriverRefusesBadCommandsAndGoesOn) {
 }
 
 TEST_F(Programs, TheDriverGivesTheSameAnswersTwiceAndStopsAtQuit) {
-  const Lines commands{"tap consentAccept",
-                       "wait 5",
+  const Lines commands{"wait 5",
+                       "tap consentAccept",
                        "drag 500 500 500 900",
                        "skip 60",
                        "pause",
@@ -167,9 +167,9 @@ TEST_F(Programs, TheDriverGivesTheSameAnswersTwiceAndStopsAtQuit) {
   EXPECT_EQ(Drive(commands, "--seed 7"), answers);
 }
 
-TEST_F(Programs, TheEndOfInputQuitsSoThatTheNextRunContinues) {
-  Drive({"tap consentAccept"}, "--data-dir data");
-  EXPECT_EQ(Drive({"tap consentAccept"}, "--data-dir data").at(0).at("ok"), false);
+TEST_F(Programs, TheEndOfInputIsAQuitThatSaves) {
+  Drive({}, "--data-dir data");
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "data/orvia2.pgsd"));
 }
 
 }  // namespace

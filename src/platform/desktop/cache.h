@@ -16,7 +16,7 @@ std::string CacheKey(const Parts&... parts) {
       key.append(std::string_view(part)).push_back('\0');
     } else {
       static_assert(std::is_trivially_copyable_v<Part>);
-      key.append(reinterpret_cast<const char*>(&part), sizeof part);
+      key.append(reinterpret_cast<const char*>(&part), sizeof(Part));
     }
   };
   (append(parts), ...);

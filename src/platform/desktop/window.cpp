@@ -116,12 +116,11 @@ Window::Window(const Host& host)
 void Window::Run(Runtime& runtime, DesktopShell& shell) {
   SDL_ShowWindow(window_.get());
   lastFrameTime_ = host_.RealSeconds();
-  while (!runtime.HasQuit()) {
+  for (bool wasWoken = false; !runtime.HasQuit();) {
     const double now = host_.RealSeconds();
     // The time slept passes before the input that ended the sleep, or what a tap starts would begin with a
     // jump.
-    if (now - lastFrameTime_ > 2 * kFrameSeconds && SDL_PollEvent(nullptr) != 0)
-      StepTo(now - kFrameSeconds, runtime);
+    if (wasWoken && now - lastFrameTime_ > 2 * kFrameSeconds) StepTo(now - kFrameSeconds, runtime);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, runtime);
     if (quitSignalled != 0) runtime.Quit();
     StepTo(now, runtime);
@@ -129,7 +128,7 @@ void Window::Run(Runtime& runtime, DesktopShell& shell) {
     if (runtime.HasQuit()) break;
     SwitchTextInput(runtime.WantsKeyboard());
     if (!runtime.IsPaused() && (isStale_ || runtime.NeedsPaint())) Present(runtime);
-    Sleep(runtime);
+    wasWoken = Sleep(runtime);
   }
 }
 
@@ -144,14 +143,15 @@ void Window::Present(Runtime& runtime) {
   isStale_ = false;
 }
 
-void Window::Sleep(const Runtime& runtime) const {
+bool Window::Sleep(const Runtime& runtime) const {
   const auto millisecondsUntil = [this](double secondsAfterFrame) {
     return static_cast<int>(std::max(lastFrameTime_ + secondsAfterFrame - host_.RealSeconds(), 0.0) * 1000);
   };
-  // Input ends an idle sleep, but never raises the frame rate.
-  SDL_Delay(millisecondsUntil(kFrameSeconds));
   const int idle = millisecondsUntil(runtime.IsPaused() ? kPausedSleepSeconds : runtime.IdleSeconds());
-  if (idle > 0) SDL_WaitEventTimeout(nullptr, idle + 1);
+  const bool wasWoken = idle > 0 && SDL_WaitEventTimeout(nullptr, idle + 1) != 0;
+  // Input ends an idle sleep, but never raises the frame rate.
+  if (const int rest = millisecondsUntil(kFrameSeconds); rest > 0) SDL_Delay(rest);
+  return wasWoken;
 }
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {

@@ -23,7 +23,8 @@ class Window {
   // Runs one frame that reaches up to that moment of real time.
   void StepTo(double time, Runtime& runtime);
   void Present(Runtime& runtime);
-  void Sleep(const Runtime& runtime) const;
+  // True when input cut the sleep short.
+  bool Sleep(const Runtime& runtime) const;
   void Handle(const SDL_Event& event, Runtime& runtime);
   void HandleWindowChange(Uint8 change, Runtime& runtime);
   Vec2 ToCanvas(int x, int y) const;
