@@ -16,6 +16,7 @@ std::string CacheKey(const Parts&... parts) {
       key.append(std::string_view(part)).push_back('\0');
     } else {
       static_assert(std::is_trivially_copyable_v<Part>);
+      // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer stands for itself, not for what it points to.
       key.append(reinterpret_cast<const char*>(&part), sizeof(Part));
     }
   };
