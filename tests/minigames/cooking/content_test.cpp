@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/content_folder.h"
+#include "support/test_game.h"
+
+namespace {
+
+// Why the game does not start once that text of a table is replaced; empty when it does.
+std::string ContentFault(const std::string& file, const std::string& text, const std::string& replacement) {
+  std::string table = ContentFolder().Read(file).value();
+  table.replace(table.find(text), text.size(), replacement);
+  try {
+    const TestGame game({.content = {{file, table}}});
+  } catch (const std::exception& fault) {
+    return fault.what();
+  }
+  return "";
+}
+
+TEST(CookingContent, FaultsThatWouldBreakTheEventAreRefused) {
+  struct Case {
+    std::string file, text, replacement, fault;
+  };
+  const std::vector<Case> cases{
+      {"live_event.json", R"("days": 7)", R"("days": 0)", "recurringDuration"},
+      {"live_event.json", R"("month": 1, "day": 8)", R"("month": 2, "day": 30)", "no such date"},
+      {"live_event.json", R"("medal": "Gold")", R"("medal": "Tin")", "no such medal"},
+      {"cooking.json", R"(["bun", "patty"])", R"(["bun", "cheese"])", "a stage on the way"},
+      {"cooking.json", R"("grill", "grill", "fryer")", R"("grill", "grill")", "lacks a station"},
+      {"cooking.json", R"(["grill", "plate"])", R"(["grill"])", "end station"},
+      {"cooking.json", R"(["GardenBurger"])", R"(["CheesyFries"])", "tutorial"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    EXPECT_THAT(ContentFault(c.file, c.text, c.replacement), testing::HasSubstr(c.fault));
+  }
+}
+
+}  // namespace
