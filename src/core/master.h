@@ -250,9 +250,13 @@ class Master : public Component {
   void AddIntelligence(double amount, bool updateUI);
   void AddCharisma(double amount, bool updateUI);
   void AddSkill(const std::string& skillName, double amount);
+  // The maxima that the skills call for.
+  void RecomputeStatMaxima();
   void AddHealth(double amt);
   void AddEnergy(double amt);
   void AddHunger(double amt);
+  // What an effort costs: the energy, and five times as much hunger.
+  void Exert(double energyCost);
   void AddStatus(const std::string& statusName, double amount);
   void SetHealth(int amt);
   void SetEnergy(int amt);
@@ -269,7 +273,7 @@ class Master : public Component {
   static std::string GetRandomStatus();
   static bool IsStatus(const std::string& statusName);
 
-  // --- Jobs: simulation/jobs.cpp ---
+  // --- Jobs: simulation/jobs.cpp, and the shift itself in simulation/work.cpp ---
   struct JobChange {
     bool isUpgrade = false;
     bool isFirstJob = false;
@@ -298,12 +302,16 @@ class Master : public Component {
   int PushNextJob() const;
   Orvia::Job* GetNextJobObject();
   static bool ShowedPromotionTutForJob(const Orvia::Job* job);
+  // The job asks for more experience than the held one, and all that it asks for is met.
+  bool IsPromotionWithinReach(const Orvia::Job& job) const;
   // After a skill has risen: alerts if the job at `nextJob` has come within reach.
   void CheckPromotionAlert();
   // Rewrites the job's row, whatever its kind.
   void RefreshJobRow(const Orvia::Job& job);
   // The same for the held job, if there is one.
   void RefreshCurrentJobRow();
+  // The job's experience is lost, also from the total that counted it, and so are its raises.
+  void ForfeitJobProgress(Orvia::Job& job);
   // Every job pays its base rate times (1 + multiplier) again.
   void ResetJobRates();
 
@@ -375,7 +383,6 @@ class Master : public Component {
   double GetMaxFood(const std::string& itemName) const;
   double GetSkill(const std::string& equipment) const;
   std::string CycleFoodMult();
-  float GetActionTimeMultiplier() const;
 
   // --- School: simulation/school.cpp ---
   void AttendClass(const std::string& majorName);
@@ -454,9 +461,12 @@ class Master : public Component {
 
   // What a reset would add to the multiplier now.
   double GetMultiplier() const;
+  // The share of its time that a timed action still takes.
+  float GetActionTimeMultiplier() const;
   void ResetLife();
   void ResetLifeWithBonus(float percentBonus);
   void ClearAllProgressBesidesMultiplier();
+  // Every job's pay starts afresh from the new multiplier.
   void AddMultiplier(double mult);
   void CheckPrestigePopup();
   double GetSchoolScore() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/theme.h"
+#include "ui/widgets/particle_kill.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ Node& UniqueNode(const Node& root, const std::string& tail) {
   const std::vector<Node*> found = root.FindAll(tail);
   if (found.size() == 1) return *found.front();
   throw BadAction((found.empty() ? "no node is named \"" : "several nodes are named \"") + tail + "\"");
+}
+
+Node& AddParticlePool(Stage& stage, Node& parent, const char* particleName, const Placement& placement,
+                      const ParticleBurst& burst) {
+  constexpr int kPoolSize = 4;
+  Node& pool = parent.AddChild(std::string(particleName) + "s", placement);
+  for (int i = 0; i < kPoolSize; ++i) {
+    Node& particle = Hidden(pool.AddChild(particleName));
+    particle.Add<ParticleEffect>(burst, true);
+    auto& kill = particle.Add<ParticleKill>();
+    kill.ui = stage.ui;
+    kill.time = burst.emitSeconds + burst.lifeSeconds;
+  }
+  return pool;
 }
 
 void WhenShown::OnShow() {

@@ -65,6 +65,20 @@ inline Action HideAction(std::string path) { return {"Node.Hide", std::move(path
 // one.
 Node& UniqueNode(const Node& root, const std::string& tail);
 
+// Enters an operation of Master that takes the name of a row, and refuses a name that `find` does not know.
+template <class Record>
+void AddRowAction(const std::string& name, Master& master, void (Master::*operation)(const std::string&),
+                  Record* (Master::*find)(const std::string&)) {
+  ActionTable::Add(name, [&master, operation, find](const std::string& row) {
+    if ((master.*find)(row) == nullptr) throw BadAction("the content has no row \"" + row + "\"");
+    (master.*operation)(row);
+  });
+}
+
+// A pool of hidden particles, each of which plays the burst when it is shown.
+Node& AddParticlePool(Stage& stage, Node& parent, const char* particleName, const Placement& placement,
+                      const ParticleBurst& burst);
+
 // Runs its actions each time its node becomes shown, once the game has started.
 class WhenShown : public Component {
  public:

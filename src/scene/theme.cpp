@@ -87,9 +87,9 @@ Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Plac
               {.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}, .offsetMin = {}, .offsetMax = {}});
 }
 
-Node& Scenery(Node& parent, Sprite sprite, const Placement& placement) {
+Node& Scenery(Node& parent, Sprite sprite, const Placement& placement, Color skyColor) {
   Node& scenery = parent.AddChild("scenery", placement);
-  Node& sky = Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), kSky).node();
+  Node& sky = Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), skyColor).node();
   sky.SetClips(true);
   Icon(sky, "clouds", "scenery/clouds", Bottom(480, 260));
   Icon(scenery, "picture", std::move(sprite), Fill()).SetAlignment({0.5f, 0});

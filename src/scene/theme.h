@@ -74,7 +74,7 @@ Image& Icon(Node& parent, std::string name, Sprite sprite, const Placement& plac
 Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Placement& placement,
                 Color ground = kWell);
 // A wide picture that stands on the bottom edge, under as much sky as there is room for.
-Node& Scenery(Node& parent, Sprite sprite, const Placement& placement);
+Node& Scenery(Node& parent, Sprite sprite, const Placement& placement, Color skyColor = kSky);
 // An empty bar in its track; gives the fill, which has the name.
 Image& Bar(Node& parent, const std::string& name, const Placement& placement, Color color);
 // A hidden red dot that asks for attention.

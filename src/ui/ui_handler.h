@@ -217,6 +217,7 @@ class UIHandler : public Component {
   Handle<Node> schoolContent;
   Handle<MajorEntry> majorEntryPrefab, curMajorDesc;
   Rows<MajorEntry> majorEntries;
+  std::string schoolPanelMajor;
 
   // --- The item store, the fridge and the shelf: ui/item_screens.cpp ---
   void PopulateStore();

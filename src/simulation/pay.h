@@ -1,0 +1,15 @@
+// How a job's rate becomes a shift's pay, for the shift itself and for the screens that announce it.
+#pragma once
+
+struct PayRange {
+  double low;
+  double high;
+};
+
+inline PayRange CriminalPayRange(double rate) {
+  const double spread = 0.3 * rate;
+  return {rate - spread, rate + spread};
+}
+
+// While a cash boost runs.
+inline double Boosted(double income) { return income + income * 0.5; }
