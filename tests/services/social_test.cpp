@@ -9,17 +9,14 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-void OpenFriends(TestGame& game) {
-  game.Tap("OpenStats");
-  game.Tap("OpenFriends");
-}
+void OpenFriends(TestGame& game) { game.Do("UIHandler.OpenMenu", "Friends"); }
 
 void LogInFromFriends(TestGame& game) {
   game.Tap("friendsLogin");
   game.Wait(0.5);
 }
 
-TEST(Social, TheProfileButtonLogsInAndOut) {
+TEST(Social, TheProfileLogsInAndOutAndLeadsToTheFriends) {
   TestGame game = GameWithServices();
   game.Tap("OpenStats");
   game.Tap("FacebookLoginButton");
@@ -30,6 +27,8 @@ TEST(Social, TheProfileButtonLogsInAndOut) {
   game.Tap("FacebookLoginButton");
   EXPECT_EQ(game.Toast(), game.Text("MESSAGE_FB_LOGOUT"));
   EXPECT_EQ(game.TextOf("facebookLoginButtonText"), game.Text("STATS_MENU_FACEBOOK_LOGIN"));
+  game.Tap("OpenFriends");
+  EXPECT_TRUE(game.CanTap("friendsLogin"));
 }
 
 TEST(Social, ACancelledLoginKeepsTheFriendsCovered) {
