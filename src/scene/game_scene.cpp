@@ -27,11 +27,8 @@ auto FindMenu(UIHandler& ui, const std::string& name) {
 
 void Finish(Stage& stage) {
   UIHandler& ui = stage.ui;
-  if (FindMenu(ui, "Home") == ui.menuObjects.end()) stage.AddScreen("Home", Tab::Home);
   ui.defaultMenu = *FindMenu(ui, "Home");
-  if (FindMenu(ui, "Bookshelf") != ui.menuObjects.end()) {
-    std::swap(*FindMenu(ui, "Bookshelf"), ui.menuObjects.at(UIHandler::kBookshelfMenuIndex));
-  }
+  std::swap(*FindMenu(ui, "Bookshelf"), ui.menuObjects.at(UIHandler::kBookshelfMenuIndex));
   stage.content.Finish();
 }
 
