@@ -1,0 +1,201 @@
+// Stats, school, death and prestige.
+#include <gtest/gtest.h>
+
+#include "minigames/stocks/stock_market.h"
+#include "support/test_game.h"
+#include "ui/tutorial/tutorial_controller.h"
+
+namespace {
+
+constexpr double kRewardedAdSeconds = 3.5;
+
+void WatchTheAd(TestGame& game) {
+  game.Tap("leftButton");
+  game.Wait(kRewardedAdSeconds);
+  game.Tap("adClose");
+  game.Wait(0.2);
+}
+
+TEST(Stats, SkillsSetTheMaximaAndStopAtZero) {
+  TestGame game;
+  game.master().AddSkill("Resilience", 2);
+  game.master().AddSkill("Vitality", 3);
+  game.master().AddSkill("vitality", 100);
+  EXPECT_EQ(game.TextOf("hungerText"), "50 / 60");
+  EXPECT_EQ(game.TextOf("hpText"), "10 / 13");
+
+  game.master().AddSkill("Vitality", -5);
+  EXPECT_EQ(game.master().vitality, 0);
+  EXPECT_EQ(game.TextOf("hpText"), "10 / 10");
+  EXPECT_NE(game.Toast().find("-5"), std::string::npos);
+}
+
+TEST(Stats, StarvingCostsHealthAndAHappyPillSparesOnlyEnergyAndHunger) {
+  TestGame game;
+  Master& master = game.master();
+  master.AddHunger(-62);
+  EXPECT_EQ(master.hunger.currentValue, 0);
+  EXPECT_EQ(master.hp.currentValue, 7);
+
+  master.GetHappyPill(false);
+  master.Exert(4);
+  master.AddHealth(-1);
+  EXPECT_EQ(master.energy.currentValue, 10);
+  EXPECT_EQ(master.hunger.currentValue, 50);
+  EXPECT_EQ(master.hp.currentValue, 6);
+}
+
+TEST(Stats, AGemTrainsItsSkillOnTheThirtySecondClock) {
+  TestGame game;
+  game.master().vitality = 9;
+  game.master().GetFurniture("Vitality Gem")->level = 2;
+  game.ui().RefreshFurniture();
+  game.Wait(61);
+  EXPECT_EQ(game.master().vitality, 9);
+  game.Wait(30);
+  EXPECT_EQ(game.master().vitality, 10);
+  EXPECT_EQ(game.master().GetFurniture("Vitality Gem")->currentProgress, 0);
+}
+
+TEST(School, TheHundredthClassGraduatesAndTheNextAsksForMore) {
+  TestGame game;
+  Master& master = game.master();
+  master.GetMajor("Art")->credits = 99;
+  master.intelligence = 1;
+  master.charisma = 2;
+  for (const char* button : {"OpenTown", "OpenSchool", "Art", "AttendClass"}) game.Tap(button);
+  EXPECT_EQ(game.Toast(), game.Text("MESSAGE_NOT_ENOUGH_MONEY"));
+
+  master.cash = 300;
+  game.Tap("AttendClass");
+  game.Wait(1.1);
+  EXPECT_EQ(master.cash, 200);
+  EXPECT_EQ(game.TextOf("energyText"), "9 / 10");
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/credits"), "Associate, 100 credits");
+  EXPECT_EQ(game.Events("analytics", "school").at(0).Get("education_level"), "Associate");
+  game.Wait(0.2);
+  EXPECT_EQ(Settings::GetInt("ACHIEVEMENT_NERD"), 1);
+
+  game.Tap("AttendClass");
+  EXPECT_EQ(game.Toast(), "Need 2 intelligence.\nNeed 4 charisma.");
+  master.intelligence = master.charisma = 4;
+  game.Tap("AttendClass");
+  game.Wait(1.1);
+  game.Restart();
+  EXPECT_EQ(game.master().cash, 50);
+  EXPECT_EQ(game.master().energy.currentValue, 7);
+  EXPECT_EQ(game.master().GetMajor("Art")->credits, 101);
+}
+
+TEST(School, TheClassPanelKeepsItsMajorThroughALifeReset) {
+  TestGame game;
+  for (const char* button : {"OpenTown", "OpenSchool", "Law"}) game.Tap(button);
+  game.Do("Master.ResetLife");
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/majorName"), "Law");
+}
+
+TEST(Death, HalvesALifeAndAnAdTakesItBack) {
+  TestGame game;
+  game.Wait(1);
+  Master& master = game.master();
+  game.Do("Master.ApplyForJob", "Pickpocket");
+  master.GetJob("Pickpocket")->experience = master.crimeExp = 7;
+  master.totalExp = 30;
+  master.cash = 101;
+  master.vitality = 5;
+  master.stamina = 7;
+  master.deathAction = "Work";
+  master.AddHealth(-9.999);
+  EXPECT_EQ(master.deathCount, 0);
+
+  master.AddHealth(-1);
+  EXPECT_EQ(game.TextOf("cashText"), "$50.5");
+  EXPECT_EQ(game.TextOf("hpText"), "6 / 12");
+  EXPECT_EQ(game.TextOf("energyText"), "7 / 14");
+  EXPECT_EQ(master.crimeExp, 0);
+  EXPECT_EQ(master.totalExp, 30);
+  EXPECT_EQ(game.Events("appAnalytics", "die").at(0).Get("died_from"), "Work");
+
+  WatchTheAd(game);
+  EXPECT_EQ(master.cash, 101);
+  EXPECT_EQ(game.TextOf("hpText"), "15 / 15");
+  EXPECT_EQ(master.crimeExp, 7);
+  EXPECT_EQ(master.GetJob("Pickpocket")->experience, 7);
+  EXPECT_EQ(master.deathCount, 1);
+}
+
+TEST(Prestige, TheGainIsTheScoresLogarithmToBaseSix) {
+  struct Case {
+    double lifetimeCash, exp, multiplier, gain;
+  };
+  TestGame game;
+  for (const Case& c : {Case{9999, 0, 0, 0}, Case{40000, 100, 0, 1}, Case{0, 3500, 0, 2},
+                        Case{100000, 0, 0, 1.34}, Case{100000, 0, 1, 1}, Case{0, -500, 0, 0}}) {
+    game.master().lifetimeCash = c.lifetimeCash;
+    game.master().totalExp = c.exp;
+    game.master().multiplier = c.multiplier;
+    EXPECT_EQ(game.master().GetMultiplier(), c.gain) << c.lifetimeCash << " " << c.exp;
+  }
+}
+
+TEST(Prestige, AResetByTapsClearsTheLifeAndKeepsWhatLasts) {
+  TestGame game;
+  game.Wait(1);
+  Master& master = game.master();
+  game.Do("Master.ApplyForJob", "Dishwasher");
+  master.lifetimeCash = master.cash = 50000;
+  master.bankBalance = master.stamina = master.gems = master.crimeExp = 9;
+  master.GetMajor("Art")->credits = 50;
+  game.Do("Business.BuyBusiness");
+  game.Do("Master.UpgradeFurniture", "Bed");
+  const std::string ticker = master.stockMarket->stocks.at(0).ticker;
+
+  for (const char* button : {"OpenTown", "OpenPrestige", "ResetLife", "leftButton"}) game.Tap(button);
+  WatchTheAd(game);
+  EXPECT_EQ(game.DialogTitle(), game.Text("MESSAGE_LIFE_RESET_TITLE_BONUS"));
+  EXPECT_EQ(game.Events("analytics", "prestige").at(0).Get<int>("lifetime_cash"), 50000);
+  game.Restart();
+
+  Master& reborn = game.master();
+  EXPECT_NEAR(reborn.multiplier, 1.2, 1e-6);
+  EXPECT_NEAR(reborn.GetActionTimeMultiplier(), 0.76, 1e-6);
+  EXPECT_EQ(reborn.currentJob, "");
+  EXPECT_EQ(reborn.cash + reborn.bankBalance + reborn.lifetimeCash + reborn.business.level, 0);
+  EXPECT_EQ(game.TextOf("energyText"), "10 / 10");
+  EXPECT_EQ(reborn.GetMajor("Art")->credits, 0);
+  EXPECT_EQ(reborn.GetFurniture("Bed")->level, 0);
+  EXPECT_NE(reborn.stockMarket->stocks.at(0).ticker, ticker);
+  EXPECT_EQ(reborn.gems, 9);
+  EXPECT_EQ(reborn.crimeExp, 9);
+}
+
+TEST(Prestige, TheHintWaitsForATutorialAndComesOnce) {
+  TestGame game;
+  game.master().lifetimeCash = 50000;
+  TutorialController::InFlow = true;
+  game.Wait(31);
+  EXPECT_EQ(game.DialogTitle(), "");
+
+  TutorialController::InFlow = false;
+  game.Wait(30);
+  game.Tap("centerButton");
+  EXPECT_TRUE(game.IsShown("prestigeMenuTopInfoText"));
+  game.Wait(30);
+  EXPECT_EQ(game.DialogTitle(), "");
+}
+
+TEST(Town, PlacesAreLockedByLevelOnlyWhileThatFeatureIsOn) {
+  TestGame game;
+  game.Wait(1);
+  game.Tap("OpenTown");
+  EXPECT_TRUE(game.CanTap("OpenBusiness"));
+
+  Master::FeatureLockUpdate = true;
+  game.master().AddCash(500);
+  EXPECT_TRUE(game.CanTap("OpenSchool"));
+  EXPECT_NEAR(game.ui().stocksButtonFill->fill(), 0.5, 0.01);
+  game.Tap("stocks/PressLockButton");
+  EXPECT_EQ(game.Toast(), "Opens at level 5.");
+}
+
+}  // namespace
