@@ -29,12 +29,14 @@ EventRewardView& RungTemplate(Node& templates) {
 
   Image& dot = Panel(rung, "dot", Left(kRailRoom).Height(kRailRoom), kLine, kRailRoom);
   ChangeWhenReached<SteppedSliderStepImageColor>(dot, kLine, kDeepGreen);
-  ChangeWhenReached<SteppedSliderStepImageColor>(Icon(dot.node(), "tick", "glyph/check", Fill(14)), kClear, kWhite);
+  ChangeWhenReached<SteppedSliderStepImageColor>(Icon(dot.node(), "tick", "glyph/check", Fill(14)), kClear,
+                                                 kWhite);
 
   Image& card = Panel(rung, "card", Fill().Inset(kRailRoom + 16, 6, 0, 6), kWhite);
   ChangeWhenReached<SteppedSliderStepImageColor>(card, kWhite, kPaleGreen);
   view.iconImg = Icon(card.node(), "iconImg", {}, Left(92, 20).Height(92));
-  view.descriptionTxt = Label(card.node(), "descriptionTxt", Fill().Inset(136, 0, 220, 0), HeadingStyle().OneLine());
+  view.descriptionTxt =
+      Label(card.node(), "descriptionTxt", Fill().Inset(136, 0, 220, 0), HeadingStyle().OneLine());
   view.minScoreTxt =
       Label(card.node(), "minScoreTxt", Right(190, kGap), WithCoin(HeadingStyle().RightAligned().OneLine()));
   return view;
@@ -54,11 +56,14 @@ SteppedSlider& Rail(Node& ladder) {
 void AddScore(Node& body) {
   Node& score = body.AddChild("scoreCounter", Top(84, -16).Width(280));
   Icon(score, "icon", "ui/coin", Left(76));
-  Label(score, "finalScore", Fill().Inset(92, 0, 0, 0), AmountStyle().Colored(kInk)).node().Add<CurrencyDisplayText>();
+  Label(score, "finalScore", Fill().Inset(92, 0, 0, 0), AmountStyle().Colored(kInk))
+      .node()
+      .Add<CurrencyDisplayText>();
 }
 
 EventRewardsPopup& BuildLadder(Stage& stage) {
-  const Popup frame = AddPopup(stage.panels, kPopupName, "LIVEOPS_LADDER_TITLE", 1640, HideAction(kPopupName));
+  const Popup frame =
+      AddPopup(stage.panels, kPopupName, "LIVEOPS_LADDER_TITLE", 1640, HideAction(kPopupName));
   auto& popup = frame.node.Add<EventRewardsPopup>();
   AddScore(frame.body);
   Node& ladder = List(frame.body, "scrollContent", Fill().Inset(0, 84, 0, kButtonHeight + kGap));
@@ -68,11 +73,12 @@ EventRewardsPopup& BuildLadder(Stage& stage) {
   popup.rewardViewPrefab = RungTemplate(stage.templates);
 
   popup.closeButton = frame.node.Find("close");
-  popup.claimButton =
-      PrimaryButton(frame.body, "LIVEOPS_LADDER_CLAIM", Action("CookingGameManager.ClaimRewards"), Bottom(kButtonHeight))
-          .node();
+  popup.claimButton = PrimaryButton(frame.body, "LIVEOPS_LADDER_CLAIM",
+                                    Action("CookingGameManager.ClaimRewards"), Bottom(kButtonHeight))
+                          .node();
   popup.noClaimButton =
-      Words(frame.body, "LIVEOPS_LADDER_NOTE", Bottom(kButtonHeight), BodyStyle().Centered(), "noClaimButton").node();
+      Words(frame.body, "LIVEOPS_LADDER_NOTE", Bottom(kButtonHeight), BodyStyle().Centered(), "noClaimButton")
+          .node();
   return popup;
 }
 
@@ -87,5 +93,5 @@ void BuildMedalStrip(Node& strip, Node& templates) {
 
 void BuildPrizes(Stage& stage, CookingGameManager& manager) {
   manager.rewardsPopup = BuildLadder(stage);
-  if (Node* strip = stage.safeArea.Find("medalStrip")) BuildMedalStrip(*strip, stage.templates);
+  BuildMedalStrip(UniqueNode(stage.safeArea, "medalStrip"), stage.templates);
 }

@@ -24,7 +24,8 @@ constexpr float kOutline = 6;
 
 void BuildCustomer(Node& screen, const Row& table, CookingGameManager& manager) {
   Node& spot = screen.AddChild(
-      "customer", BottomLeft(Customer::DIST_HIDE, Customer::DIST_HIDE).Moved(70, kCounterHeight).Pivot(0.5f, 0));
+      "customer",
+      BottomLeft(Customer::DIST_HIDE, Customer::DIST_HIDE).Moved(70, kCounterHeight).Pivot(0.5f, 0));
   spot.SetScale(kFaceSize / Customer::DIST_HIDE);
   auto& customer = spot.Add<Customer>();
   customer.face = Icon(spot, "face", {}, Fill().Pivot(0.5f, 0));
@@ -58,7 +59,8 @@ void BuildOrderBubble(Node& screen, Node& templates, CookingGameManager& manager
 
 TextFeedbackFX& EarningTemplate(Node& templates) {
   const TextStyle style = WithCoin(AmountStyle().Sized(72).Centered());
-  auto& feedback = Label(templates, "earning", Centered(300, 100).Pivot(-0.2f, 0.5f), style).node().Add<TextFeedbackFX>();
+  auto& feedback =
+      Label(templates, "earning", Centered(300, 100).Pivot(-0.2f, 0.5f), style).node().Add<TextFeedbackFX>();
   feedback.upMove = 150;
   return feedback;
 }
@@ -83,7 +85,8 @@ void BuildHud(Node& screen, CookingTutorial& tutorial) {
 
   const Placement inside = Fill().Inset(20, 6, 20, 12);
   AddTimeText(Card(hud, "time", Left(340, 126)), inside.Inset(-10, 0));
-  AddCounter<CustomerCountDisplayText>(Card(hud, "customers", Left(180, 482)), "customersLeft", "ui/staff", inside);
+  AddCounter<CustomerCountDisplayText>(Card(hud, "customers", Left(180, 482)), "customersLeft", "ui/staff",
+                                       inside);
 
   Node& prizes = ButtonFace(hud, "ShowRewardsPopup", Right(338), Tone::Secondary,
                             Action("CookingGameManager.ShowRewardsPopup", "false"))
@@ -181,6 +184,6 @@ void BuildCooking(Stage& stage) {
   BuildKitchenTemplates(templates, ReadCookingMenu(table, manager.liveops.data), manager);
   BuildScreen(stage, templates, table, manager);
   BuildPrizes(stage, manager);
-  if (Node* entrance = stage.screens.Find("eventEntrance")) BuildDoor(stage, *entrance);
+  BuildDoor(stage, UniqueNode(stage.screens, "eventEntrance"));
   if (Application::Device().debugBuild) BuildDebugButton(stage, manager.liveops);
 }

@@ -46,6 +46,8 @@ TEST(EventSchedule, FollowsTheClockToTheTick) {
 
 TEST(EventSchedule, TheDoorOpensSixDaysOfSeven) {
   TestGame game;
+  // The remote configuration would bring up the calendar if it arrived on another day.
+  game.Wait(3);
   int changes = 0;
   Cooking().liveops.OnEventStateChanged.Subscribe([&changes] { ++changes; });
   game.Skip(kSecondsToEventEnd);
@@ -60,7 +62,8 @@ TEST(EventSchedule, TheDoorOpensSixDaysOfSeven) {
 
   game.Skip(3600);
   game.Wait(1);
-  EXPECT_THAT(game.TextOf("cookingDoor/sign/timeText"), testing::StartsWith("Ends in\n<sprite=0> 5d 23h 59m"));
+  EXPECT_THAT(game.TextOf("cookingDoor/sign/timeText"),
+              testing::StartsWith("Ends in\n<sprite=0> 5d 23h 59m"));
   game.Tap("OpenCooking");
   EXPECT_TRUE(game.IsShown("Cooking"));
   EXPECT_EQ(changes, 3);
