@@ -48,6 +48,8 @@ void Master::ApplyStartUpFeatures() {
   SetFeatureFlags(/*gems=*/false);
   RefreshHouseAndButtons(*ui);
   RefreshProfileAndLayout(*ui);
+  // The load failed, and nothing may open beside its dialog.
+  if (Loading) return;
   if (FirstSession) ui->CheckTutorial();
   OfferDailyReward();
 }

@@ -1,5 +1,6 @@
 // Master: bringing the game up, step by step, so that one failing step does not stop the others.
 #include "core/master.h"
+#include "core/save/loading.h"
 #include "minigames/stocks/stock_market.h"
 #include "monetization/ad_mediation.h"
 #include "progression/achievement_system.h"
@@ -7,6 +8,7 @@
 #include "services/game_services_handler.h"
 #include "services/pelk_kit.h"
 #include "simulation/business.h"
+#include "ui/choose_box.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_handler.h"
 #include "ui/vibration_handler.h"
@@ -31,11 +33,23 @@ void LoadOrOfferBackup(Master& master) {
     master.Load(/*fromBackup=*/false);
   } catch (const std::exception& failure) {
     master.ui->Choice("Data Error", "There appears to have been a problem loading your data.",
-                      {master.ui->ClosingButton("Okay", [&master] { master.RestartWithBackup(); })});
+                      {{"Okay", [&master] { master.RestartWithBackup(); }}});
+    master.ui->chooseBox->Pin();
     master.dataCorrupt = true;
     Log::Warning(Describe(failure, " "));
     DeltaDNAHandler::LogError(kFailurePrefix + Describe(failure, ": "));
   }
+}
+
+void AwaitRemoteConfig(Master& master) {
+  AdMediation::WhenInitialized([owner = Handle<Master>(master)] { owner->HandleRemoteConfig(); });
+}
+
+void KeepBannerUp(Master& master) {
+  master.ShowBanner();
+  master.CancelInvoke("ShowBanner");
+  master.InvokeRepeating("ShowBanner", kBannerCheckSeconds, kBannerCheckSeconds,
+                         [&master] { master.ShowBanner(); });
 }
 
 void StartControllers(Master& master) {
@@ -56,7 +70,10 @@ void Master::OnGameStart() {
   Log::Listen([](const LogEntry& entry) { LogCallback(entry.text, entry.stackTrace, entry.type); });
 }
 
-void Master::OnCreate() { BecomeInstance(instance); }
+void Master::OnCreate() {
+  // Until the load has run this is the authored life, which a quit or a pause must not save.
+  if (BecomeInstance(instance)) Loading = true;
+}
 
 void Master::OnStart() {
   const auto screenHeight = static_cast<float>(Application::Device().screenHeight);
@@ -64,13 +81,13 @@ void Master::OnStart() {
 
   RunStep([this] { Initialize(); }, /*failurePrefix=*/"");
   LoadOrOfferBackup(*this);
-  AdMediation::WhenInitialized([master = Handle<Master>(*this)] { master->HandleRemoteConfig(); });
+  // What depends on the life, or could take a tap, waits for RestartWithBackup after a failed load.
+  if (!dataCorrupt) AwaitRemoteConfig(*this);
   StartControllers(*this);
-
-  // The clock saves, and nothing may overwrite a file that could not be read.
-  if (!dataCorrupt) StartThirtySecondClock();
-  ShowBanner();
-  InvokeRepeating("ShowBanner", kBannerCheckSeconds, kBannerCheckSeconds, [this] { ShowBanner(); });
+  if (!dataCorrupt) {
+    StartThirtySecondClock();
+    KeepBannerUp(*this);
+  }
   Initialized = true;
 
   CheckHappyPill();
@@ -80,13 +97,21 @@ void Master::OnStart() {
 }
 
 void Master::RestartWithBackup() {
+  // Closed first, since the load may have the away earnings to show.
+  ui->chooseBox->Unpin();
+  ui->chooseBox->Close();
   ui->CloseWarning();
   ui->UnloadInitialize();
-  Load(/*fromBackup=*/true);
+  SaveManager::LoadBackupOrNewLife(*this);
   degreeJobDictionary.clear();
   LateInitialize();
   ui->Initialize();
   bus->Initialize();
   stockMarket->InitialDraw();
   StartThirtySecondClock();
+
+  KeepBannerUp(*this);
+  CheckHappyPill();
+  ApplyStartUpFeatures();
+  AwaitRemoteConfig(*this);
 }

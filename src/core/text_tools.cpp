@@ -1,5 +1,9 @@
 #include "core/text_tools.h"
 
+#include <algorithm>
+
+#include "platform/engine/utf8.h"
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   for (std::size_t cut = text.find(separator); cut != std::string_view::npos; cut = text.find(separator)) {
@@ -16,4 +20,13 @@ void FillPlaceholder(std::string& text, std::string_view name, std::string_view 
        at = text.find(placeholder, at + value.size())) {
     text.replace(at, placeholder.size(), value);
   }
+}
+
+std::string AsValidUtf8(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+  if (std::ranges::all_of(text, isAscii)) return std::string(text);
+  std::string valid;
+  while (!text.empty()) utf8::Append(valid, utf8::TakeCharacter(text).value_or(kReplacement));
+  return valid;
 }

@@ -30,7 +30,7 @@ PurchaseProcessingResult PelkPurchaser::HandlePurchase(const StoreProduct& produ
   } catch (const std::exception& exception) {
     Log::Warning(Describe(exception, "\n"));
   }
-  Master::ForceSave();
+  master->Save();
   Settings::Flush();
   return PurchaseProcessingResult::Complete;
 }

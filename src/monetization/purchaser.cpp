@@ -26,7 +26,7 @@ class SavesHeld {
 
 bool WriteToDisk() {
   try {
-    Master::ForceSave();
+    Master::instance->Save();
     Settings::Flush();
     return true;
   } catch (const std::exception& exception) {

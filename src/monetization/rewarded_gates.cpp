@@ -32,7 +32,7 @@ void SayThanks(Master& master) { master.ui->Message("MESSAGE_THANK_YOU_ENJOY", 2
 
 void Grant(Master& master, const Gate& gate, const std::string& adUnitId, const AdReward& reward) {
   gate.reward(master);
-  if (gate.saves) Guarded(Master::ForceSave);
+  if (gate.saves) Master::ForceSave();
   Log::Info("Received Reward :: Reward = " + std::to_string(reward.amount) + " " + reward.label +
             " :: Ad Unit ID = " + adUnitId);
   Master::SendDDNARVCompletedEvent(gate.placement);

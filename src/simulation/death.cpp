@@ -79,8 +79,7 @@ void Master::Die() {
   HalveSkillsAndStats(*this);
   ShowChanges(*ui);
   ++deathCount;
-  // A full disk must not cost the player the offer of a revival.
-  Guarded(ForceSave);
+  ForceSave();
 
   PelkAnalytics::LogEvent("die",
                           {{"job", currentJob}, {"house_level", house.level}, {"died_from", deathAction}});

@@ -8,9 +8,7 @@
 #include <utility>
 
 #include "core/master.h"
-#if __has_include("core/save/save_manager.h")
 #include "core/save/save_manager.h"
-#endif
 #include "drive/audit.h"
 
 namespace {
@@ -160,10 +158,8 @@ Driver::Json Driver::Report(std::string_view command, Arguments& arguments) {
     return command == name;
   };
   if (is("screen")) return {{"nodes", Screen()}};
-#if __has_include("core/save/save_manager.h")
   if (is("state"))
     return {{"state", Json::parse(SaveManager::ToJson(Master::instance->CollectPlayerData()))}};
-#endif
   if (is("settings")) return {{"settings", AllSettings()}};
   if (is("events")) return {{"events", std::exchange(events_, Json::array())}};
   if (is("log")) return {{"log", TakeLog()}};

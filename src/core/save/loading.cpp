@@ -1,0 +1,92 @@
+// Master: choosing the life that a launch goes on with: the save's, the backup's or a new one.
+#include "core/save/loading.h"
+
+#include <algorithm>
+
+#include "core/save/data_serialization.h"
+#include "core/save/life_transfer.h"
+#include "core/save/soundness.h"
+#include "core/save/time_away.h"
+#include "minigames/stocks/stock_market.h"
+#include "services/delta_dna_handler.h"
+
+using namespace SaveManager;
+
+namespace {
+
+constexpr const char* kSessionsKey = "SESSIONS";
+// A life that has run for less is still in its first session.
+constexpr std::int64_t kFirstSessionSeconds = 11;
+
+// As it was before the first load.
+PerLaunch<std::optional<PlayerData>> authoredLife;
+
+// What was paid for with gems is in the settings too, and outlasts a save that is older or lost.
+void RaiseToSettings(Master& master) {
+  const auto raise = [](std::int64_t& level, const char* key) {
+    level = std::max<std::int64_t>(level, Settings::GetInt(key, 1));
+  };
+  master.gems = std::max<double>(master.gems, Settings::GetFloat(Master::GemsPrefsKey));
+  raise(master.bankTimeCapLevel, Master::BankTimePrefsKey);
+  raise(master.bankInterestCapLevel, Master::BankInterestPrefsKey);
+}
+
+void BeginNewLife(Master& master) {
+  if (DataSerialization::HasDamagedFile()) RaiseToSettings(master);
+  master.stockMarket->ResetStocks();
+}
+
+void ResumeLife(Master& master, PlayerData data) {
+  PrepareForPlay(data);
+  master.loadStamp = DateTime::UtcNow();
+  RestoreLife(master, data);
+  RaiseToSettings(master);
+  SettleTimeAway(master, master.loadStamp - data.timeStamp);
+  if (data.currentStocks.empty()) master.stockMarket->ResetStocks();
+  master.nextJob = master.GetNextJob();
+}
+
+void FinishLoading() {
+  const int sessions = DeltaDNAHandler::ConvertToInt(Settings::GetInt(kSessionsKey) + 1.0);
+  Settings::SetInt(kSessionsKey, sessions);
+  Master::FirstSession = Master::TotalSeconds < kFirstSessionSeconds || sessions < 2;
+  Master::Loading = false;
+}
+
+}  // namespace
+
+void Master::Load(bool fromBackup) {
+  Loading = true;
+  if (!*authoredLife) authoredLife = CollectPlayerData();
+
+  if (std::optional<PlayerData> data = DataSerialization::BinaryLoad(SaveFileName, fromBackup)) {
+    try {
+      ResumeLife(*this, std::move(*data));
+    } catch (const std::exception&) {
+      DataSerialization::MarkDamaged(SaveFileName, fromBackup);
+      throw;
+    }
+  } else if (!fromBackup && DataSerialization::FileBackupExists(SaveFileName)) {
+    Load(/*fromBackup=*/true);
+    return;
+  } else if (DataSerialization::HadDiskError()) {
+    // The life may be whole. Rather than begin a new one unasked, let the player quit and try again.
+    throw std::runtime_error("Cannot read " + DataSerialization::GetPathForFileName(SaveFileName) + ".");
+  } else {
+    BeginNewLife(*this);
+  }
+  FinishLoading();
+}
+
+void SaveManager::LoadBackupOrNewLife(Master& master) {
+  Master::Loading = true;
+  RestoreLife(master, authoredLife->value());
+  try {
+    master.Load(/*fromBackup=*/true);
+  } catch (const std::exception& failure) {
+    Log::Warning("The backup cannot be used. " + Describe(failure, " "));
+    RestoreLife(master, authoredLife->value());
+    BeginNewLife(master);
+    FinishLoading();
+  }
+}

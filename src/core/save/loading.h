@@ -1,0 +1,12 @@
+// What start-up needs besides Master::Load.
+#pragma once
+
+class Master;
+
+namespace SaveManager {
+
+// After a failed load: the backup's life, or a new one when the backup fails too. Nothing stays of what the
+// failed load restored, or of what has happened since.
+void LoadBackupOrNewLife(Master& master);
+
+}  // namespace SaveManager

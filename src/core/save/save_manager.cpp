@@ -1,0 +1,18 @@
+#include "core/save/save_manager.h"
+
+#include "core/save/nrbf/decoder.h"
+#include "core/save/nrbf/encoder.h"
+#include "core/save/saved_records.h"
+
+namespace SaveManager {
+
+std::string Encode(const PlayerData& data) { return Nrbf::Encode(data); }
+
+PlayerData Decode(std::string_view bytes) {
+  Nrbf::Decoder decoder(bytes);
+  auto data = decoder.Run<PlayerData>();
+  data.gaps = decoder.gaps();
+  return data;
+}
+
+}  // namespace SaveManager
