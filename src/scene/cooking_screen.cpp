@@ -138,10 +138,10 @@ void BuildScreen(Stage& stage, Node& templates, const Row& table, CookingGameMan
 
 void BuildDoor(Stage& stage, Node& entrance) {
   constexpr float kFloorLine = 70;
-  Node& container = entrance.AddChild("cookingDoor", Bottom(460, kFloorLine).Width(300));
+  Node& container = entrance.AddChild("cookingDoor", Bottom(406, kFloorLine).Width(300));
   container.Hide();
   Image& door = Icon(container, "OpenCooking", "cooking/door", Fill());
-  Node& sign = Card(container, "sign", Top(150, -162).Width(350));
+  Node& sign = Card(container, "sign", Top(150, -156).Width(350));
   Words(sign, "LIVEOPS_TITLE", Top(50, 6), HeadingStyle().Sized(38).Colored(kDeepTeal).Centered().OneLine());
   AddTimeText(sign, Bottom(84, 12).Inset(8, 0));
 

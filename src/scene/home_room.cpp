@@ -12,6 +12,7 @@ using namespace theme;
 namespace {
 
 // Heights are from the room's bottom edge.
+constexpr float kWallHeight = 680;
 constexpr float kFloorLine = 70;
 constexpr float kTallestPiece = 400;
 constexpr float kEntranceWidth = 450;
@@ -27,12 +28,12 @@ struct Ornament {
   Vec2 size;
 };
 
-constexpr std::array<Ornament, 6> kOrnaments{{{"house/window", {80, 360}, {260, 250}},
-                                              {"house/ceiling_lamp", {455, 530}, {140, 150}},
-                                              {"house/picture_1", {690, 400}, {130, 110}},
-                                              {"house/picture_2", {870, 370}, {100, 130}},
-                                              {"house/ceiling_lamp", {1085, 530}, {140, 150}},
-                                              {"house/rug", {645, 36}, {420, 60}}}};
+constexpr std::array<Ornament, 6> kOrnaments{{{"house/window", {36, 350}, {260, 250}},
+                                              {"house/ceiling_lamp", {626, 498}, {140, 150}},
+                                              {"house/picture_1", {850, 360}, {130, 110}},
+                                              {"house/picture_2", {318, 340}, {100, 130}},
+                                              {"house/ceiling_lamp", {1090, 498}, {140, 150}},
+                                              {"house/rug", {0, 34}, {420, 60}}}};
 
 // Adds bays to its node as the house grows.
 class Decorator : public Component {
@@ -95,7 +96,7 @@ void AddStrip(Stage& stage, Node& room) {
   ScrollView& view = Scroller(room, "houseView", Fill());
   view.horizontal = true;
   view.vertical = false;
-  Node& strip = view.node().AddChild("houseRect");
+  Node& strip = view.node().AddChild("houseRect", Bottom(kWallHeight));
   strip.Add<Image>("house/wall", ImageMode::Tiled);
   view.content = ui.houseRect = strip;
   strip.AddChild("eventEntrance", Left(kEntranceWidth));
@@ -105,7 +106,7 @@ void AddStrip(Stage& stage, Node& room) {
 }
 
 void AddActionBar(UIHandler& ui, Node& room, Node& bed) {
-  Node& card = Card(room, "houseProgressObject", Top(84, 168).Width(620));
+  Node& card = Card(room, "houseProgressObject", Top(84, 160).Width(620));
   card.Hide();
   ui.houseProgressObject = card;
   ui.houseProgress = Bar(card, "houseProgress", Fill().Inset(20, 18, 20, 24), kTeal);
@@ -141,20 +142,20 @@ void AddActionBar(UIHandler& ui, Node& room, Node& bed) {
                                                   .count = 4,
                                                   .emitSeconds = 0.8f,
                                                   .size = 68,
-                                                  .speed = 190,
+                                                  .speed = 280,
                                                   .direction = 70,
-                                                  .spread = 30,
+                                                  .spread = 44,
                                                   .spin = 30});
 }
 
 // `place` counts from the right.
 Text& AddCornerButton(Node& room, int place, const Action& action, const Sprite& icon, std::string textName) {
-  constexpr float kWidth = 164;
-  constexpr float kSpacing = 14;
+  constexpr float kWidth = 152;
+  constexpr float kSpacing = 12;
   const float fromRight = kSpacing + static_cast<float>(place) * (kWidth + kSpacing);
-  Node& face = ButtonFace(room, ButtonName(action), TopRight(kWidth, 136).Moved(-fromRight, -kSpacing),
-                          Tone::Secondary, action)
-                   .node();
+  // The card keeps the wall from showing through a disabled button.
+  Node& card = Card(room, std::to_string(place), TopRight(kWidth, 136).Moved(-fromRight, -kSpacing));
+  Node& face = ButtonFace(card, ButtonName(action), Fill(), Tone::Secondary, action).node();
   Icon(face, "icon", icon, Top(76, 8));
   return Label(face, std::move(textName), Bottom(40, 14).Inset(6, 0), ButtonStyle().Sized(30).OneLine());
 }

@@ -4,7 +4,8 @@
 class Node;
 class Stage;
 
-inline constexpr float kRoomHeight = 680;
+// A little less than its wall, so that the list below shows the beginning of a third row.
+inline constexpr float kRoomHeight = 644;
 
 // Fills `room`, which is as wide as the canvas. The furniture must have been read.
 void BuildRoom(Stage& stage, Node& room);

@@ -11,9 +11,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float kTabsHeight = 136;
+constexpr float kTabsHeight = 130;
 constexpr float kPortionsWidth = 176;
-constexpr float kSpacing = 16;
+constexpr float kSpacing = 12;
 constexpr float kPageCardHeight = 440;
 
 // On the holder of the pages. Buying a piece closes its list, and the fridge takes the empty place.
@@ -42,6 +42,7 @@ FurnitureEntry& AddRowTemplate(Node& templates) {
   entry.level = Label(row.texts, "level", Bottom(44), HeadingStyle().Sized(32).Colored(kDeepTeal).OneLine());
   entry.upgradeButton = ButtonFace(row.card, "upgradeButton", RowButtonPlacement(), Tone::Cash);
   entry.upgradeCost = ButtonLabel(*entry.upgradeButton, "upgradeCost", Tone::Cash);
+  entry.upgradeCost->SetFontSize(38);
   return entry;
 }
 
