@@ -12,7 +12,7 @@ using namespace theme;
 namespace {
 
 constexpr float kTabsHeight = 130;
-constexpr float kPortionsWidth = 176;
+constexpr float kPortionsWidth = 160;
 constexpr float kSpacing = 12;
 constexpr float kPageCardHeight = 440;
 

@@ -1,21 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/desktop/content_folder.h"
-#include "support/test_game.h"
+#include "support/content_fault.h"
 
 namespace {
-
-// Why the game does not start once that text of a table is replaced; empty when it does.
-std::string ContentFault(const std::string& file, const std::string& text, const std::string& replacement) {
-  std::string table = ContentFolder().Read(file).value();
-  table.replace(table.find(text), text.size(), replacement);
-  try {
-    const TestGame game({.content = {{file, table}}});
-  } catch (const std::exception& fault) {
-    return fault.what();
-  }
-  return "";
-}
 
 TEST(CookingContent, FaultsThatWouldBreakTheEventAreRefused) {
   struct Case {
