@@ -29,10 +29,10 @@ struct Ornament {
 };
 
 constexpr std::array<Ornament, 6> kOrnaments{{{"house/window", {36, 350}, {260, 250}},
-                                              {"house/ceiling_lamp", {634, 498}, {140, 150}},
+                                              {"house/ceiling_lamp", {631, 522}, {114, 122}},
                                               {"house/picture_1", {850, 360}, {130, 110}},
                                               {"house/picture_2", {318, 340}, {100, 130}},
-                                              {"house/ceiling_lamp", {1090, 498}, {140, 150}},
+                                              {"house/ceiling_lamp", {1100, 522}, {114, 122}},
                                               {"house/rug", {0, 34}, {420, 60}}}};
 
 // Adds bays to its node as the house grows.
