@@ -6,6 +6,8 @@ namespace {
 
 TestGame GameAtTheBank(double cash, GameOptions options = {}) {
   TestGame game(std::move(options));
+  // Until the remote configuration is in and the analytics service has started.
+  game.Wait(3);
   game.master().cash = cash;
   game.Tap("OpenBank");
   return game;
@@ -19,8 +21,6 @@ void Transfer(TestGame& game, const char* button, const std::string& typed) {
 TEST(Bank, MovesWholeCentsBothWaysWithoutEarningThem) {
   TestGame game = GameAtTheBank(100);
   const double earned = game.master().lifetimeCash;
-  // Until the analytics service has started.
-  game.Wait(3);
 
   Transfer(game, "Deposit", "12.349");
   EXPECT_EQ(game.master().bankBalance, 12.34);
