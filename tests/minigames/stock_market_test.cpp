@@ -34,9 +34,9 @@ TEST(StockPrices, StartFollowAndEndTrends) {
     int nextTrend;
   };
   const TestGame game;
-  for (const Case& c : {Case{0, {0.49f, 1, 0, 0.7f}, 303, 0.7f, 1}, Case{0, {0.5f, 1, 0, 0.7f}, 297, 0.7f, -1},
-                        Case{1, {0.49f, 1, 0, 1}, 301, 0.4f, 1}, Case{-1, {0, 0.5f, 0, 1}, 299.5f, 0.4f, -1},
-                        Case{1, {0.5f}, 300, 0.5f, 0}}) {
+  for (const Case& c : {Case{0, {0.49f, 1, 0, 0.7f}, 303, 0.7f, 1},
+                        Case{0, {0.5f, 1, 0, 0.7f}, 297, 0.7f, -1}, Case{1, {0.49f, 1, 0, 1}, 301, 0.4f, 1},
+                        Case{-1, {0, 0.5f, 0, 1}, 299.5f, 0.4f, -1}, Case{1, {0.5f}, 300, 0.5f, 0}}) {
     Stock s;
     s.price = 300;
     s.trendWeight = 0.5f;
@@ -104,8 +104,10 @@ TEST(StockMarket, RefusesBadOrdersAndEmptiesTheInput) {
   for (const Case& c :
        {Case{"BuyStock", "", "MESSAGE_INPUT_VALUE"}, Case{"BuyStock", "0", "MESSAGE_INPUT_GREATER_0"},
         Case{"BuyStock", "1.5", "INVALID_INPUT"}, Case{"SellStock", "-3", "MESSAGE_INPUT_GREATER_0"},
-        Case{"SellStock", "99999999999999999999", "INVALID_INPUT"}, Case{"BuyStock", "11", "MESSAGE_NOT_ENOUGH_MONEY"},
-        Case{"BuyStock", "9223372036854775806", "INVALID_INPUT"}, Case{"SellStock", "3", "MESSAGE_NOT_ENOUGH_SHARES"}}) {
+        Case{"SellStock", "99999999999999999999", "INVALID_INPUT"},
+        Case{"BuyStock", "11", "MESSAGE_NOT_ENOUGH_MONEY"},
+        Case{"BuyStock", "9223372036854775806", "INVALID_INPUT"},
+        Case{"SellStock", "3", "MESSAGE_NOT_ENOUGH_SHARES"}}) {
     SCOPED_TRACE(c.typed);
     Trade(game, c.button, c.typed);
     EXPECT_EQ(game.Toast(), game.Text(c.toast));
@@ -135,6 +137,8 @@ TEST(StockMarket, SurvivesARestartButNotANewLife) {
   game.Wait(21);
   const Stock before = FirstStock(game);
   ASSERT_EQ(before.hourPrices.size(), 3);
+  // With the same seed, a launch would make up the same stocks again.
+  ++game.host().seed;
   game.Restart();
   EXPECT_EQ(FirstStock(game).sharesOwned, 4);
   EXPECT_EQ(FirstStock(game).hourPrices, before.hourPrices);
@@ -162,7 +166,8 @@ TEST(StockChart, LabelsStandAtTheHeightOfTheirPrices) {
   EXPECT_EQ(game.TextOf("grid1/price"), "118.00");
   const float height = game.Find("grid1/price").WorldBounds().Center().y;
   EXPECT_NEAR(market.lastPoint->WorldPosition().y, height, 0.1);
-  EXPECT_NEAR(market.graphLine->images().front()->node().WorldPosition().x, market.stockGraph->WorldBounds().min.x, 0.1);
+  EXPECT_NEAR(market.graphLine->images().front()->node().WorldPosition().x,
+              market.stockGraph->WorldBounds().min.x, 0.1);
 }
 
 TEST(StockChart, CyclesThroughRangesAndStocks) {
