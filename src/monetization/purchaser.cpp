@@ -11,8 +11,7 @@ namespace {
 
 constexpr float kStoreRetrySeconds = 5;
 
-// While it lives, ForceSave does nothing: a full disk cannot cut a grant short, and no save holds half of
-// one.
+// While it lives, ForceSave does nothing, so that no save holds half of a grant.
 class SavesHeld {
  public:
   SavesHeld() : wasSaving_(std::exchange(*Master::Saving, true)) {}
@@ -24,6 +23,7 @@ class SavesHeld {
   bool wasSaving_;
 };
 
+// Not through ForceSave, which keeps a failure to itself.
 bool WriteToDisk() {
   try {
     Master::instance->Save();
