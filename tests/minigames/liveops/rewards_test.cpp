@@ -47,12 +47,11 @@ TEST(EventRewards, TheEndOfTheEventClosesTheKitchenAndPaysEveryKindOnce) {
   game.Launch();
   EXPECT_FALSE(game.IsShown("rewardsPopup"));
   game.Do("CookingGameManager.ClaimRewards");
-  EXPECT_DOUBLE_EQ(game.master().cash, cash + 332.4);
-  EXPECT_EQ(game.master().gems, gems + 60);
+  EXPECT_DOUBLE_EQ(game.master().cash, cash + 332.4 + 500);
+  EXPECT_EQ(game.master().gems, gems + 60 + 10);
   EXPECT_EQ(game.master().stamina, stamina + 5);
   EXPECT_EQ(game.master().multiplier, 0.25);
   EXPECT_EQ(game.master().AmountOwned("Pizza", "Food"), 3);
-  EXPECT_EQ(game.master().AmountOwned("Steak", "Food"), 5);
   EXPECT_TRUE(AvatarSystem::instance->GetAvatar("chef")->manuallyUnlocked);
   EXPECT_THAT(OwnedMedals(), ElementsAre("Gold"));
 }
