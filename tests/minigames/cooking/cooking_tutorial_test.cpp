@@ -71,8 +71,11 @@ TEST(CookingTutorial, EndsWithTheEvent) {
 }
 
 TEST(CookingTutorial, TheEventStaysAwayDuringTheMainTutorial) {
+  TutorialFlow flow;
+  flow.flowName = TutorialController::kMainFlow;
+  flow.dialogues.emplace_back().noDialogue = true;
   TestGame game;
-  TutorialController::instance->StartFlow(TutorialController::kMainFlow);
+  TutorialController::instance->StartFlow(&flow);
   game.Wait(0.1);
   EXPECT_EQ(Cooking().liveops.currentEventState, SpecialEventState::Unknown);
   TutorialController::instance->EndFlow();
