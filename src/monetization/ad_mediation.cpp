@@ -1,5 +1,6 @@
 #include "monetization/ad_mediation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -1,5 +1,7 @@
 #include "monetization/ads_front.h"
 
+#include <utility>
+
 #include "monetization/ad_mediation.h"
 #include "monetization/pelk_settings.h"
 #include "platform/sdk/sdk.h"

@@ -1,5 +1,6 @@
 #include "monetization/base_ad_type.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "monetization/ad_mediation.h"

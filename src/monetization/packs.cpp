@@ -1,4 +1,6 @@
 // Master: what the three packs hold.
+#include <algorithm>
+
 #include "core/master.h"
 #include "monetization/products.h"
 #include "services/delta_dna_handler.h"

@@ -1,4 +1,6 @@
 // Master: the piggy bank, which matches every dollar earned and pays out when it is bought.
+#include <algorithm>
+
 #include "core/localization.h"
 #include "core/master.h"
 #include "monetization/products.h"

@@ -1,5 +1,7 @@
 #include "monetization/products.h"
 
+#include <algorithm>
+
 #include "core/master.h"
 #include "monetization/purchaser.h"
 

@@ -1,5 +1,9 @@
 #include "monetization/purchaser.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/master.h"
 #include "monetization/products.h"
 #include "platform/sdk/sdk.h"

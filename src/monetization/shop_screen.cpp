@@ -1,4 +1,6 @@
 // UIHandler: the shop's list of products.
+#include <algorithm>
+
 #include "core/master.h"
 #include "monetization/iap_entry.h"
 #include "monetization/products.h"

@@ -1,5 +1,7 @@
 #include "scene/tables/products.h"
 
+#include <algorithm>
+
 #include "monetization/products.h"
 #include "scene/content.h"
 
