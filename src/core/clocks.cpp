@@ -35,12 +35,6 @@ void EndCashBoost(Master& master) {
   master.ui->Message("MESSAGE_CASH_BOOST_END", 1);
 }
 
-// A save may hold any count, the largest included.
-template <class Count>
-void CountUp(Count& seconds) {
-  if (seconds < std::numeric_limits<Count>::max()) ++seconds;
-}
-
 }  // namespace
 
 void Master::StartThirtySecondClock() {
@@ -69,17 +63,14 @@ void Master::ThirtySecondClock() {
 
 void Master::AddSecond() {
   ++sessionSeconds;
-  CountUp(*TotalSeconds);
+  ++*TotalSeconds;
   ui->UpdatePlayTimeText();
 
   if (++secondsSinceLastStockMove >= kStockStepSeconds) {
     stockMarket->MoveAllStocks();
     secondsSinceLastStockMove = 0;
   }
-  if (boosting) {
-    CountUp(currentBoostTime);
-    if (currentBoostTime >= kCashBoostSeconds) EndCashBoost(*this);
-  }
+  if (boosting && ++currentBoostTime >= kCashBoostSeconds) EndCashBoost(*this);
 }
 
 std::string Master::GetPlayTimeString() {

@@ -98,7 +98,7 @@ void Master::LevelUpFeedback(double endLevel) {
   const int level = DeltaDNAHandler::ConvertToInt(endLevel);
   PelkAnalytics::LevelComplete(DeltaDNAHandler::ConvertToInt(std::trunc(endLevel) - 1));
   PelkAnalytics::LevelStart(level);
-  ui->Message(LocalizationUtils::GetWithNumber("MESSAGE_LEVEL_UP", Culture::Current().Grouped(endLevel)), 1);
+  ui->Message(LocalizationUtils::GetWithGrouped("MESSAGE_LEVEL_UP", endLevel), 1);
   VibrationHandler::TriggerHaptic(HapticKind::Success);
   DeltaDNAHandler::LogEvent(EventInfo{"level_complete", {{"player_level", PlayerLevel()}}});
   if (FeatureLockUpdate) ReportUnlockedFeature(endLevel);

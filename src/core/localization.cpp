@@ -150,6 +150,10 @@ std::string LocalizationUtils::GetWithNumber(const std::string& keyword, const s
   return GetWithParams(keyword, {{"number", number}});
 }
 
+std::string LocalizationUtils::GetWithGrouped(const std::string& keyword, double number, int decimals) {
+  return GetWithNumber(keyword, Culture::Current().Grouped(number, decimals));
+}
+
 std::string LocalizationUtils::GetWithMoney(const std::string& keyword, double amount) {
   return GetWithParams(
       keyword, {{"$", Master::InGameCurrencySymbol}, {"number", DoubleExtensions::MakeString(amount)}});
@@ -176,6 +180,7 @@ Language LocalizationUtils::UnifyChineseLanguageDesignations(Language language) 
 }
 
 void GameLocalizations::OnCreate() {
-  for (const Table& table : localizations)
+  for (const Table& table : localizations) {
     Strings::ParseStringsFile(table.availableLanguages, table.filename);
+  }
 }

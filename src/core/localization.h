@@ -68,6 +68,8 @@ class LocalizationUtils {
                                       const std::vector<std::string>& namesAndParams);
   // Fills "number".
   static std::string GetWithNumber(const std::string& keyword, const std::string& number);
+  // Fills "number", written with group separators.
+  static std::string GetWithGrouped(const std::string& keyword, double number, int decimals = 0);
   // Fills "$" with the currency symbol and "number" with the amount's short form.
   static std::string GetWithMoney(const std::string& keyword, double amount);
   // A text that is no key comes back as it is, after the error has been logged.

@@ -26,11 +26,8 @@ class PersistentType {
     Serialize(value);
     cache_ = std::move(value);
   }
-  // Deletes the key, so that the next read gives the initial value.
-  void Reset() {
-    Settings::DeleteKey(key);
-    cache_.reset();
-  }
+  // Deletes the key. A value that was read already stays in memory.
+  virtual void Reset() { Settings::DeleteKey(key); }
 
   std::string key;
   T initialValue;
@@ -38,6 +35,7 @@ class PersistentType {
  protected:
   virtual void Serialize(const T& value) = 0;
   virtual T Deserialize() const = 0;
+  void ForgetValue() { cache_.reset(); }
 
  private:
   mutable std::optional<T> cache_;
@@ -96,8 +94,18 @@ class PersistentList : public PersistentType<std::vector<Item>> {
 
 extern template class PersistentList<int>;
 extern template class PersistentList<std::string>;
-using PersistentListInt = PersistentList<int>;
 using PersistentListString = PersistentList<std::string>;
+
+class PersistentListInt : public PersistentList<int> {
+ public:
+  using PersistentList::PersistentList;
+
+  // The next read gives the initial list.
+  void Reset() override {
+    PersistentList::Reset();
+    ForgetValue();
+  }
+};
 
 template <class T>
 class MonoSingleton : public Component {

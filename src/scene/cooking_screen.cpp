@@ -12,6 +12,7 @@
 #include "scene/tables/live_event.h"
 #include "scene/theme.h"
 #include "ui/widgets/text_feedback_fx.h"
+#include "ui/widgets/text_wave.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TextFeedbackFX& EarningTemplate(Node& templates) {
   auto& feedback =
       Label(templates, "earning", Centered(300, 100).Pivot(-0.2f, 0.5f), style).node().Add<TextFeedbackFX>();
   feedback.upMove = 150;
+  feedback.node().Add<TextWave>();
   return feedback;
 }
 

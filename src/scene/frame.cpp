@@ -31,6 +31,15 @@ void AddActions(Stage& stage) {
   ActionTable::Add(
       "Node.Hide", [node](const std::string& tail) { node(tail).Hide(); }, node);
 
+  const auto effect = [node](const std::string& tail) -> ParticleEffect& {
+    auto* found = node(tail).Get<ParticleEffect>();
+    if (found == nullptr) throw BadAction("\"" + tail + "\" has no particle effect");
+    return *found;
+  };
+  ActionTable::Add(
+      "UIHandler.PlayParticleSystem",
+      [&ui, effect](const std::string& tail) { ui.PlayParticleSystem(effect(tail)); }, effect);
+
   ActionTable::Add("UIHandler.OptionsButton", ui, &UIHandler::OptionsButton);
   ActionTable::Add("UIHandler.MissionButton", ui, &UIHandler::MissionButton);
   ActionTable::Add("UIHandler.CashShopButton", ui, &UIHandler::CashShopButton);

@@ -33,8 +33,9 @@ void BuildGenderTabs(Node& card, const Placement& placement) {
         {"STATS_GENDER_" + ToUpper(gender), Action("Master.SetGender", std::to_string(tabs.size()))});
   }
   const std::vector<Node*> highlights = Tabs(card, "gender", placement, tabs);
-  for (std::size_t i = 0; i < genders.size(); ++i)
+  for (std::size_t i = 0; i < genders.size(); ++i) {
     highlights.at(i)->parent()->SetName("SetGender" + genders.at(i));
+  }
   card.Add<GenderTabs>(highlights);
 }
 
@@ -51,7 +52,7 @@ Node& BuildIdentity(UIHandler& ui, Node& page) {
   ui.profileNameText =
       Label(texts, "profileNameText", Top(kTarget).Inset(0, 0, kTarget + kSpacing, 0), TitleStyle().Plain());
   Button& rename = ButtonFace(texts, "ChangeName", TopRight(kTarget, kTarget), Tone::Secondary,
-                              Action("Master.ChangeName"));
+                              {Action("Master.ChangeName"), Action("UIHandler.FocusChoiceInput")});
   Icon(rename.node(), "icon", "glyph/edit", Centered(52, 52).Moved(0, 4), kInk);
   BuildGenderTabs(texts, Bottom(kTarget));
   return card;

@@ -6,6 +6,7 @@
 #include "services/delta_dna_handler.h"
 #include "services/game_services_handler.h"
 #include "services/pelk_analytics.h"
+#include "simulation/pay.h"
 #include "simulation/requirements.h"
 #include "ui/ui_handler.h"
 
@@ -156,9 +157,9 @@ void Master::RefreshCurrentJobRow() {
 void Master::ForfeitJobProgress(Job& job) {
   (job.IsCriminal() ? crimeExp : totalExp) -= job.experience;
   job.experience = 0;
-  job.hourlyRate = job.data.baseRate * (1 + multiplier);
+  job.hourlyRate = StartingRate(job, multiplier);
 }
 
 void Master::ResetJobRates() {
-  for (Job& job : jobs) job.hourlyRate = job.data.baseRate * (1 + multiplier);
+  for (Job& job : jobs) job.hourlyRate = StartingRate(job, multiplier);
 }

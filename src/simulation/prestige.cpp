@@ -22,10 +22,6 @@ constexpr double kOneOverLnSix = 0.5581106265512472;
 constexpr double kExpPerScorePoint = 100;
 constexpr double kCashPerScorePoint = 10000;
 
-std::string WithTwoDecimals(const char* key, double number) {
-  return LocalizationUtils::GetWithNumber(key, Culture::Current().Grouped(number, 2));
-}
-
 void ReportReset(const Master& master, double lifetimeCash) {
   PelkAnalytics::LogEvent("reset_life", {{"multiplier", master.multiplier}});
   DeltaDNAHandler::LogEvent(EventInfo{
@@ -48,7 +44,8 @@ void StartNextLife(Master& master, double gain, const char* titleKey) {
   UIHandler& ui = *master.ui;
   ui.UpdateProfile();
   ui.CloseWarning();
-  ui.Choice(titleKey, WithTwoDecimals("MESSAGE_LIFE_RESET_MSG", gain), {ui.CloseButton()});
+  ui.Choice(titleKey, LocalizationUtils::GetWithGrouped("MESSAGE_LIFE_RESET_MSG", gain, 2),
+            {ui.CloseButton()});
   ReportReset(master, lifetimeCash);
 }
 
@@ -59,8 +56,9 @@ void ClearHouse(Master& master) {
     piece.currentProgress = 0;
     piece.xPosition = 0;
     piece.currentGate.reset();
-    if (piece.furnitureName != "Bed" && piece.furnitureName != "Refrigerator")
+    if (piece.furnitureName != "Bed" && piece.furnitureName != "Refrigerator") {
       piece.data.presentInScene = false;
+    }
   }
 }
 
@@ -137,7 +135,7 @@ void Master::AddMultiplier(double mult) {
   ui->UpdateProfile();
   ui->UpdateAllJobs();
   RefreshCurrentJobRow();
-  ui->Message(WithTwoDecimals("MESSAGE_MULT_INCREASED", mult), 2);
+  ui->Message(LocalizationUtils::GetWithGrouped("MESSAGE_MULT_INCREASED", mult, 2), 2);
   ForceSave();
 }
 
@@ -145,7 +143,8 @@ void Master::CheckPrestigePopup() {
   if (!PrestigeUpdate || Settings::GetInt(kHintShownKey) == 1 || GetMultiplier() < 1) return;
   // The hint would replace a tutorial's dialog and strand its flow; a later tick shows it.
   if (TutorialController::InFlow) return;
-  ui->Choice("PRESTIGE_BUTTON", WithTwoDecimals("PRESTIGE_POPUP_BODY", GetMultiplier() + 1),
+  ui->Choice("PRESTIGE_BUTTON",
+             LocalizationUtils::GetWithGrouped("PRESTIGE_POPUP_BODY", GetMultiplier() + 1, 2),
              {ui->ClosingButton("PRESTIGE_POPUP_BUTTON", [this] { ui->OpenMenu(*ui->prestigeMenu); })});
   Settings::SetInt(kHintShownKey, 1);
 }

@@ -35,8 +35,10 @@ constexpr int kCrimeCredits = 1000;
 
 std::size_t DegreeIndex(const Orvia::Major* major) {
   std::size_t index = 0;
-  while (major != nullptr && index + 1 < kDegrees.size() && major->credits >= kDegrees.at(index + 1).credits)
+  while (major != nullptr && index + 1 < kDegrees.size() &&
+         major->credits >= kDegrees.at(index + 1).credits) {
     ++index;
+  }
   return index;
 }
 

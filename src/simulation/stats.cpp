@@ -5,6 +5,7 @@
 
 #include "core/localization.h"
 #include "core/master.h"
+#include "services/delta_dna_handler.h"
 #include "ui/ui_handler.h"
 
 namespace {
@@ -63,7 +64,7 @@ double MaxHunger(const Master& master) { return kBaseHunger + kHungerPerResilien
 
 void ChangeSkill(Master& master, double& skill, double amount, const char* messageKey) {
   skill = std::max(0.0, skill + amount);
-  master.ui->Message(LocalizationUtils::GetWithNumber(messageKey, Culture::Current().Grouped(amount)), 1);
+  master.ui->Message(LocalizationUtils::GetWithGrouped(messageKey, amount), 1);
 }
 
 void ChangeStat(Orvia::Stat& stat, double amount) {
@@ -189,7 +190,7 @@ void Master::AddProgressToGems() {
   for (const Gem& gem : kGems) {
     Orvia::Furniture* piece = this->*gem.owned ? GetFurniture(gem.furnitureName) : nullptr;
     if (piece == nullptr) continue;
-    piece->currentProgress += piece->level + 1;
+    piece->currentProgress = DeltaDNAHandler::ConvertToInt(piece->currentProgress + (piece->level + 1.0));
     if (this->*gem.skill > piece->currentProgress) continue;
     (this->*gem.add)(1, false);
     piece->currentProgress = 0;

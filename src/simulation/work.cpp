@@ -43,7 +43,7 @@ double DrawPay(const Job& job, bool boosting) {
 
 // Raises shrink as the job grows old.
 double Raise(const Job& job, double multiplier) {
-  return RoundToCents(job.data.baseRate * (1 + multiplier) / (std::pow(job.experience, 1.5) + 100));
+  return RoundToCents(StartingRate(job, multiplier) / (std::pow(job.experience, 1.5) + 100));
 }
 
 void ReportShift(const Master& master, const Job& job) {

@@ -50,8 +50,6 @@ void UIHandler::UpdateButtonGates() {
 void UIHandler::PressLockButton(const std::string& buttonName) {
   for (const Feature& feature : FeaturesOf(*this)) {
     if (buttonName != feature.name) continue;
-    Message(LocalizationUtils::GetWithNumber("MESSAGE_UNLOCKS_AT_LEVEL",
-                                             Culture::Current().Grouped(feature.level)),
-            1);
+    Message(LocalizationUtils::GetWithGrouped("MESSAGE_UNLOCKS_AT_LEVEL", feature.level), 1);
   }
 }

@@ -101,8 +101,9 @@ void UIHandler::PopulateJobs() {
     const std::vector<Job*>& jobs = bands.at(band);
     Node& content = *jobSearchContents.at(band);
     if (!jobs.empty()) SizeList(content, jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i)
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
       jobEntries.emplace_back(AddJobRow(*this, content, i, *jobs[i]));
+    }
   }
 }
 

@@ -8,9 +8,7 @@ namespace {
 
 constexpr double kGainWithBonus = 1.2;
 
-std::string Line(const char* key, double number, int decimals = 2) {
-  return LocalizationUtils::GetWithNumber(key, Culture::Current().Grouped(number, decimals));
-}
+std::string Line(const char* key, double factor) { return LocalizationUtils::GetWithGrouped(key, factor, 2); }
 
 void OfferResetBonus(UIHandler& ui) {
   const double gain = ui.master->GetMultiplier();
@@ -34,8 +32,9 @@ void OfferResetBonus(UIHandler& ui) {
 void UIHandler::UpdatePrestigeMenuText() {
   prestigeMenuTopInfoText->SetText(
       LocalizationUtils::GetWithMoney("PRESTIGE_MENU_LTC", master->lifetimeCash) + "\n" +
-      Line("PRESTIGE_MENU_TIMES_PRESTIGED", static_cast<double>(master->timesPrestiged), 0) + "\n" +
-      Line("STATS_MULTIPLIER", master->multiplier + 1));
+      LocalizationUtils::GetWithGrouped("PRESTIGE_MENU_TIMES_PRESTIGED",
+                                        static_cast<double>(master->timesPrestiged)) +
+      "\n" + Line("STATS_MULTIPLIER", master->multiplier + 1));
   prestigeMenuBottomInfoText->SetText(
       Line("PRESTIGE_MENU_ACTION_MULT", master->GetActionTimeMultiplier()) + "\n" +
       Line("PRESTIGE_MENU_INTEREST_MULT", master->GetInterestRateMultiplier()));

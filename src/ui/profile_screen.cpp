@@ -16,13 +16,12 @@ void Write(Text& label, const char* key, const std::string& number) {
 }  // namespace
 
 void UIHandler::UpdateProfile() {
-  const Culture& culture = Culture::Current();
   const Handle<AvatarSystem>& avatars = AvatarSystem::instance;
   if (avatars) avatars->RefreshCurrentAvatarImage();
   profileNameText->SetText(master->characterName);
   Write(*profileKarmaText, "STATS_KARMA", (master->karma > 0 ? "+" : "") + std::to_string(master->karma));
-  Write(*profileMultText, "STATS_MULTIPLIER", culture.Grouped(master->multiplier + 1, 2));
-  Write(*profileLevelText, "STATS_LEVEL", culture.Grouped(Master::GetCurrentLevel()));
+  profileMultText->SetText(LocalizationUtils::GetWithGrouped("STATS_MULTIPLIER", master->multiplier + 1, 2));
+  profileLevelText->SetText(LocalizationUtils::GetWithGrouped("STATS_LEVEL", Master::GetCurrentLevel()));
   UpdateSkills();
   UpdateProfileExpBar();
   UpdateFacebookLoginButtonText();

@@ -13,8 +13,9 @@ void VibrationHandler::PlayContinuous(float intensity, float sharpness, float du
   if (!VibrationsOn) return;
   const bool differs = CurIntensity != intensity || CurSharpness != sharpness;
   if (Vibrating && differs) TryQuietly([] { Sdk<Haptics>().StopContinuous(); });
-  if (!Vibrating || differs)
+  if (!Vibrating || differs) {
     TryQuietly([&] { Sdk<Haptics>().StartContinuous(intensity, sharpness, duration); });
+  }
   Vibrating = true;
   CurIntensity = intensity;
   CurSharpness = sharpness;

@@ -43,7 +43,8 @@ TEST_F(Persistent, AValueIsReadOnce) {
   Settings::SetInt("flag", 0);
   EXPECT_TRUE(flag.value());
   flag.Reset();
-  EXPECT_FALSE(flag.value());
+  EXPECT_FALSE(Settings::HasKey("flag"));
+  EXPECT_TRUE(flag.value());
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ TEST(Character, TheNameIsShownAsItWasTyped) {
   EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
 }
 
+TEST(Character, TheRenameDialogTakesTheKeyboardByItself) {
+  TestGame game;
+  game.Tap("OpenStats");
+  game.Tap("ChangeName");
+  game.Wait(1.1);
+  EXPECT_TRUE(game.runtime().WantsKeyboard());
+}
+
 TEST(Character, TheGenderPicksTheDefaultAvatar) {
   TestGame game;
   game.Do("Master.SetGender", "1");

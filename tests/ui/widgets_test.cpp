@@ -6,6 +6,7 @@
 #include "ui/widgets/simple_ui_line.h"
 #include "ui/widgets/stepped_slider.h"
 #include "ui/widgets/text_feedback_fx.h"
+#include "ui/widgets/text_wave.h"
 #include "ui/widgets/transform_utils.h"
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(Widgets, FeedbackTextRisesFadesAndGoes) {
   EXPECT_TRUE(first);
   Frames(1, 0.1);
   EXPECT_FALSE(first);
+}
+
+TEST_F(Widgets, FeedbackTextWithAWaveBobsAroundItsRise) {
+  Node& model = root().AddChild("earning", Centered(200, 50));
+  model.Add<Text>();
+  auto& wave = model.Add<TextWave>();
+  wave.amplitude = 0.2f;
+  wave.wavesPerSecond = 1;
+  auto& prefab = model.Add<TextFeedbackFX>();
+  prefab.upMove = 80;
+  const Node& copy = TextFeedbackFX::Create(prefab, {kRed, kWhite, {"+5"}}, {300, 400}, 0, root()).node();
+
+  for (const float bottom : {375 + 20 + 10, 375 + 40, 375 + 60 - 10}) {
+    Frames(1, 0.25);
+    EXPECT_NEAR(copy.WorldBounds().min.y, bottom, 0.01);
+  }
 }
 
 TEST_F(Widgets, ParticlePoolServesFirstInFirstOutAndMayRunDry) {

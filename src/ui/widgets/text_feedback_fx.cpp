@@ -1,5 +1,7 @@
 #include "ui/widgets/text_feedback_fx.h"
 
+#include "ui/widgets/text_wave.h"
+
 namespace {
 
 constexpr float kLingerSeconds = 1;
@@ -35,6 +37,7 @@ void TextFeedbackFX::Init(const LevelSetting& setting) {
   // A group, because the text's own colour does not reach its inline sprites.
   auto& opacity = node().Add<OpacityGroup>();
   Tween(node(), duration, [&opacity](float t) { opacity.SetAlpha(1 - t); }, {.ease = Ease::InQuad});
+  if (auto* wave = node().Get<TextWave>()) wave->Play(duration);
   StartSequence(Destroy());
 }
 

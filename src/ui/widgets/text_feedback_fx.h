@@ -6,7 +6,7 @@
 
 #include "platform/engine/engine.h"
 
-// Its node has a Text.
+// Its node has a Text, and may have a TextWave.
 class TextFeedbackFX : public Copyable<TextFeedbackFX> {
  public:
   struct LevelSetting {
