@@ -140,6 +140,8 @@ void BuildTabBar(Stage& stage) {
                                               {"TAB_BANK", OpenMenuAction("Bank"), "ui/bank"},
                                               {"TAB_TOWN", OpenMenuAction("Town"), "ui/town"}});
   bar.Find("tabs")->Require<Image>().SetColor(kClear);
+  // Unseen on the white bar, but the tutorial's copy of a tab stands on the dim layer.
+  for (Node* highlight : highlights) highlight->parent()->Add<Image>(kWhite, kCorner);
   std::copy(highlights.begin(), highlights.end(), stage.tabHighlights.begin());
 
   Node& bankTab = *highlights.at(static_cast<std::size_t>(Tab::Bank))->parent();

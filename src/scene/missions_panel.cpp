@@ -38,8 +38,8 @@ PulseColorUI& IdlePulse(Image& image, Color from, Color to) {
 
 void FillTopBarButton(UIHandler& ui, MissionSystem& missions) {
   Node& button = ui.missionMainButton->node();
-  Icon(button, "icon", "ui/missions", Left(54, 8).Moved(0, 4));
-  Image& fill = Bar(button, "mainButtonProgFill", Fill().Inset(64, 20, 12, 28), kDeepTeal);
+  Icon(button, "icon", "ui/missions", Left(44, 6).Moved(0, 4));
+  Image& fill = Bar(button, "mainButtonProgFill", Fill().Inset(50, 20, 8, 28), kDeepTeal);
   Node& track = *fill.node().parent();
   track.Require<Image>().SetColor(kInk);
   track.Require<Image>().SetCorner(16);

@@ -67,8 +67,9 @@ void BuildTutorial(Stage& stage) {
   tutorial.tutBlocker = HiddenLayer(stage.dimming, "tutBlocker", Fill(), kClear);
   tutorial.screenTapper = HiddenLayer(stage.tapper, "screenTapper", Fill(), kClear).Add<Button>();
   tutorial.screenTapper->showsState = false;
-  tutorial.pulseGradient = {kEnergy.WithAlpha(0), kEnergy.WithAlpha(0.35f)};
-  tutorial.pulseCorner = kCorner;
+  tutorial.pulseGradient = {kEnergy, kHunger};
+  tutorial.pulseSprite = "panel/pulse_frame";
+  tutorial.pulseCorner = 36;
   tutorial.tappingHandPrefab = HandTemplate(stage.templates);
 
   ReadTutorialFlows(stage, tutorial.tutorialFlows);

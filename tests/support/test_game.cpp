@@ -65,7 +65,10 @@ TestGame::TestGame(GameOptions options) : state_(std::make_unique<State>()) {
   host().SetNow(options.now);
   host().assets = std::move(options.content);
   folder().files = std::move(options.files);
-  if (!options.freshInstall) options.settings.merge(ReturningPlayerSettings(host().UtcNow()));
+  if (!options.freshInstall) {
+    options.settings.merge(ReturningPlayerSettings(host().UtcNow()));
+    SkipIntroduction(host());
+  }
   StoreSettings(host(), options.settings);
   Launch();
 }

@@ -25,7 +25,7 @@ Orvia::OrviaReward ReadReward(Stage& stage, const Row& row) {
 
 void RequireItem(Stage& stage, const Row& row, const std::string& itemName) {
   stage.content.Later([&items = stage.master.items, row, itemName] {
-    row.Require(items.empty() || std::ranges::find(items, itemName, &Orvia::Item::label) != items.end(),
+    row.Require(std::ranges::find(items, itemName, &Orvia::Item::label) != items.end(),
                 "no item is named \"" + itemName + "\"");
   });
 }

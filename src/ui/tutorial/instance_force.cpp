@@ -30,6 +30,8 @@ void LabelShopRowsAsFree(const std::vector<Handle<Node>>& overlays) {
   for (const Handle<Node>& overlay : overlays) {
     if (const IAPEntry* row = overlay ? overlay->Get<IAPEntry>() : nullptr) {
       row->priceText->SetText(LocalizationUtils::Get("TUTORIAL_PIGGY_BANK_FREE"));
+      // Only a purchase removes the ads.
+      row->noAdsBanner->Hide();
     }
   }
 }

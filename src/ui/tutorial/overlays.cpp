@@ -99,7 +99,7 @@ void TutorialController::GrayEverythingBut(Node& dontGray) {
 void TutorialController::Highlight(Node& target) {
   Node& pulser = target.AddChild("Pulser", Fill());
   AddOverlay(pulser, target);
-  Image& image = pulser.Add<Image>(kClear, pulseCorner);
+  Image& image = pulser.Add<Image>(pulseSprite, ImageMode::Sliced, pulseCorner);
   image.catchesTaps = false;
   pulser.Add<PulseColorUI>().Initialize(kPulseSpeed, image, pulseGradient);
 }

@@ -104,9 +104,12 @@ void TutorialController::OnFrame() {
     givenWay_ = true;
     // It lies over the dialog, and would take the taps meant for that.
     ToggleScreenTapper(false);
-  } else if (givenWay_ || (ownDialog_ && !Ui().chooseBox->IsOpen())) {
+    return;
+  }
+  // Whoever closes the dialog lifts the dim layer too.
+  if (Dims(*step)) ToggleGrayer(true);
+  if (givenWay_ || (ownDialog_ && !Ui().chooseBox->IsOpen())) {
     givenWay_ = false;
-    if (Dims(*step)) ToggleGrayer(true);
     Present(*step);
   }
 }

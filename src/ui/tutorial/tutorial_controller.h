@@ -60,6 +60,8 @@ class TutorialController : public Component {
   Handle<Node> tutBlocker, grayer;
   Handle<Button> screenTapper;
   Gradient pulseGradient;
+  // A sliced frame, and the width of its corners.
+  Sprite pulseSprite;
   float pulseCorner = 0;
   Handle<TappingHand> tappingHandPrefab;
   // The overlays of the present step.
