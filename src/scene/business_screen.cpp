@@ -2,6 +2,7 @@
 #include "core/localized_text.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
+#include "scene/tab_pages.h"
 #include "scene/theme.h"
 #include "simulation/business.h"
 #include "ui/employee_entry.h"
@@ -118,21 +119,12 @@ void AddPages(Stage& stage, Menu& screen, const Node& header, Business& business
                                    {"BIZ_MENU_TAB_APPLICANTS", OpenMenuAction("Applicants")},
                                    {"BIZ_MENU_TAB_STAFF", OpenMenuAction("Staff")},
                                    {"BIZ_MENU_TAB_STATS", OpenMenuAction("BusinessStats")}};
-  const std::vector<Node*> highlights = Tabs(screen.node(), "tabs", Below(header, kTarget, 16), tabs);
-  Node& strip = *highlights.front()->parent()->parent();
-  std::vector<Node*> pages;
-  for (const TabLabel& tab : tabs) {
-    Node& page = screen.node().AddChild(tab.actions.actions.front().argument, FillBelow(strip, 16));
-    stage.MakeMenu(page, screen.node()).associatedHighlight = highlights.at(pages.size());
-    pages.push_back(&page);
-  }
-  stage.OpenWith(screen, pages.at(0)->Require<Menu>());
-
-  AddOffice(*pages.at(0), business);
-  stage.ui.hireEmpContent = List(*pages.at(1), "hireEmpContent", Fill(), "BIZ_MENU_NO_APPLICANTS");
-  stage.ui.manageEmpContent = List(*pages.at(2), "manageEmpContent", Fill(), "BIZ_MENU_NO_STAFF");
-  AddBooks(*pages.at(3), business);
-  business.businessStatsButton = highlights.at(3)->parent()->Require<Button>();
+  const std::vector<Menu*> pages = AddTabPages(stage, screen, Below(header, kTarget, 16), tabs);
+  AddOffice(pages.at(0)->node(), business);
+  stage.ui.hireEmpContent = List(pages.at(1)->node(), "hireEmpContent", Fill(), "BIZ_MENU_NO_APPLICANTS");
+  stage.ui.manageEmpContent = List(pages.at(2)->node(), "manageEmpContent", Fill(), "BIZ_MENU_NO_STAFF");
+  AddBooks(pages.at(3)->node(), business);
+  business.businessStatsButton = pages.at(3)->associatedHighlight->parent()->Require<Button>();
   business.businessStatsButton->SetInteractable(false);
 }
 

@@ -1,5 +1,5 @@
-// The casino. Its screen takes the stakes. While a game runs, a table lies over the screen and the tab bar, so
-// that a hand is played to its end whatever menu opens meanwhile.
+// The casino. Its screen takes the stakes. While a game runs, a table lies over the screen and the tab bar,
+// so that a hand is played to its end whatever menu opens meanwhile.
 #include <set>
 
 #include "core/localized_text.h"
@@ -7,6 +7,7 @@
 #include "scene/playing_card.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
+#include "scene/tab_pages.h"
 #include "scene/theme.h"
 
 using namespace theme;
@@ -26,7 +27,8 @@ void ReadTable(const Row& table, const PlayingCard& card, Casino& casino) {
   std::set<int> ranks;
   for (const std::string& value : table.Strings("cardValues")) {
     const int rank = GetCardValueCW({0, value});
-    table.Require(rank > 0 && ranks.insert(rank).second, "the card value \"" + value + "\" is unknown or repeated");
+    table.Require(rank > 0 && ranks.insert(rank).second,
+                  "the card value \"" + value + "\" is unknown or repeated");
     for (int suit = 0; suit < std::ssize(card.suits); ++suit) casino.cardDeck.push_back({suit, value});
   }
   table.Require(ranks.size() == card.faces.size(), "\"cardValues\" lacks a value");
@@ -35,7 +37,8 @@ void ReadTable(const Row& table, const PlayingCard& card, Casino& casino) {
 }
 
 Node& Felt(Node& parent, std::string name, const Placement& placement) {
-  Node& felt = parent.AddChild(std::move(name), placement).Add<Image>("casino/table", ImageMode::Sliced, 96).node();
+  Node& felt =
+      parent.AddChild(std::move(name), placement).Add<Image>("casino/table", ImageMode::Sliced, 96).node();
   Icon(felt, "light", "casino/lamplight", Fill(40)).SetMode(ImageMode::Stretch);
   return felt;
 }
@@ -44,8 +47,10 @@ void AddTicker(Node& header, Casino& casino) {
   Node& ticker = Panel(header, "tickerGroup", Right(660), kPaleYellow).node();
   casino.tickerGroup = ticker.Add<OpacityGroup>();
   casino.tickerGroup->SetAlpha(0);
-  casino.tickerMsgText = Label(ticker, "tickerMsgText", Top(48, 10).Inset(16, 0), BodyStyle().Sized(32).Centered().OneLine());
-  casino.tickerTimeText = Label(ticker, "tickerTimeText", Bottom(42, 10), CaptionStyle().Sized(30).Centered());
+  casino.tickerMsgText =
+      Label(ticker, "tickerMsgText", Top(48, 10).Inset(16, 0), BodyStyle().Sized(32).Centered().OneLine());
+  casino.tickerTimeText =
+      Label(ticker, "tickerTimeText", Bottom(42, 10), CaptionStyle().Sized(30).Centered());
 }
 
 CasinoPlayerOrganizer& AddPlayer(Node& game, const std::string& name, int column) {
@@ -88,31 +93,27 @@ Lobby AddLobby(Node& game, const GameSetup& setup, const PlayingCard& card) {
   }
   Words(felt, setup.rulesKey, Bottom(210, 230).Inset(90, 0), BodyStyle().Colored(kWhite).Centered(), "rules");
   Node& row = felt.AddChild("stake", Bottom(kButtonHeight, 84).Inset(84, 0));
-  InputField& stake = NumberInput(row, setup.tag + "BetAmount", Fill().Inset(0, 0, 300 + kGap, 0), "CASINO_STAKE_HINT");
+  InputField& stake =
+      NumberInput(row, setup.tag + "BetAmount", Fill().Inset(0, 0, 300 + kGap, 0), "CASINO_STAKE_HINT");
   WordButton(row, "CASINO_DEAL", setup.deal, Right(300), Tone::Danger);
-  return {AddPlayer(game, "leftPlayer" + setup.tag, 0), AddPlayer(game, "rightPlayer" + setup.tag, 1), felt, stake};
+  return {AddPlayer(game, "leftPlayer" + setup.tag, 0), AddPlayer(game, "rightPlayer" + setup.tag, 1), felt,
+          stake};
 }
 
 void AddLobbies(Stage& stage, Menu& screen, const PlayingCard& card, Casino& casino) {
-  const std::vector<Node*> highlights =
-      Tabs(screen.node(), "tabs", Top(kTarget, kTarget + kSpacing),
-           {{"CASINO_BLACKJACK", OpenMenuAction("Blackjack")}, {"CASINO_WAR", OpenMenuAction("CardWar")}});
-  const auto addPage = [&](const std::string& name, Node* highlight) -> Menu& {
-    Menu& page = stage.MakeMenu(screen.node().AddChild(name, Fill().Inset(0, kPlayersTop, 0, 0)), screen.node());
-    page.associatedHighlight = highlight;
-    return page;
-  };
-  Menu& first = addPage("Blackjack", highlights.at(0));
-  stage.OpenWith(screen, first);
+  const std::vector<Menu*> pages = AddTabPages(
+      stage, screen, Top(kTarget, kTarget + kSpacing),
+      {{"CASINO_BLACKJACK", OpenMenuAction("Blackjack")}, {"CASINO_WAR", OpenMenuAction("CardWar")}});
 
   const Lobby blackjack =
-      AddLobby(first.node(), {"BJ", "CASINO_BJ_RULES", {"Casino.DealBlackJackHand"}, {{0, "A"}, {1, "K"}}}, card);
+      AddLobby(pages.at(0)->node(),
+               {"BJ", "CASINO_BJ_RULES", {"Casino.DealBlackJackHand"}, {{0, "A"}, {1, "K"}}}, card);
   casino.leftPlayerBJ = blackjack.player;
   casino.rightPlayerBJ = blackjack.dealer;
   casino.BJBetPanel = blackjack.betPanel;
   casino.BJBetAmount = blackjack.stake;
 
-  const Lobby war = AddLobby(addPage("CardWar", highlights.at(1)).node(),
+  const Lobby war = AddLobby(pages.at(1)->node(),
                              {"CW", "CASINO_CW_RULES", {"Casino.DealCWHand"}, {{2, "7"}, {3, "Q"}}}, card);
   casino.leftPlayerCW = war.player;
   casino.rightPlayerCW = war.dealer;
@@ -137,8 +138,8 @@ Text& AddPlate(Node& parent, const std::string& name, const Placement& placement
 Placement FeltPlacement() { return Fill().Inset(kMargin, 0, kMargin, kTabBarHeight + kGap); }
 
 // One of `count` buttons where the tab bar would be.
-Button& AddTableButton(Node& parent, const std::string& name, const std::string& key, const std::string& operation,
-                       int count, Tone tone) {
+Button& AddTableButton(Node& parent, const std::string& name, const std::string& key,
+                       const std::string& operation, int count, Tone tone) {
   const int column = static_cast<int>(parent.GetAllInChildren<Button>().size());
   const Placement placement = Bottom(kButtonHeight, 28).Inset(kMargin, 0).Column(column, count, kSpacing);
   Button& button = WordButton(parent, key, Action("Casino." + operation), placement, tone);
@@ -151,8 +152,10 @@ void AddBlackjackControls(Node& controls, Casino& casino) {
   Node& totals = controls.AddChild("totals", FeltPlacement());
   casino.currentHandTotalDealerBJ = AddPlate(totals, "currentHandTotalDealerBJ", Top(72, 20));
   casino.currentHandTotalBJ = AddPlate(totals, "currentHandTotalBJ", Bottom(72, 20));
-  casino.BJHitButton = AddTableButton(controls, "BJHitButton", "CASINO_HIT", "BlackJackHit", 2, Tone::Primary);
-  casino.BJStandButton = AddTableButton(controls, "BJStandButton", "CASINO_STAND", "BJStand", 2, Tone::Danger);
+  casino.BJHitButton =
+      AddTableButton(controls, "BJHitButton", "CASINO_HIT", "BlackJackHit", 2, Tone::Primary);
+  casino.BJStandButton =
+      AddTableButton(controls, "BJStandButton", "CASINO_STAND", "BJStand", 2, Tone::Danger);
 }
 
 void AddWarControls(Node& controls, Casino& casino) {
@@ -161,7 +164,8 @@ void AddWarControls(Node& controls, Casino& casino) {
   TextExtensions::SetLocalizedKeyword(AddPlate(seats, "dealer", Top(72, 20)), "CASINO_DEALER");
   TextExtensions::SetLocalizedKeyword(AddPlate(seats, "player", Bottom(72, 20)), "CASINO_YOU");
   casino.CWBackButton = AddTableButton(controls, "CWBackButton", "CASINO_BACK", "CWBack", 4, Tone::Secondary);
-  casino.CWSurrenderButton = AddTableButton(controls, "CWSurrenderButton", "CASINO_SURRENDER", "CWSurrender", 4, Tone::Secondary);
+  casino.CWSurrenderButton =
+      AddTableButton(controls, "CWSurrenderButton", "CASINO_SURRENDER", "CWSurrender", 4, Tone::Secondary);
   casino.CWWarButton = AddTableButton(controls, "CWWarButton", "CASINO_WAR_BUTTON", "CWWar", 4, Tone::Danger);
   casino.CWNewButton = AddTableButton(controls, "CWNewButton", "CASINO_NEW", "NewCWHand", 4, Tone::Primary);
 }

@@ -15,7 +15,6 @@ namespace {
 constexpr float kWallHeight = 680;
 constexpr float kFloorLine = 70;
 constexpr float kTallestPiece = 400;
-constexpr float kEntranceWidth = 450;
 
 // The decoration repeats in bays of this width.
 constexpr float kBayWidth = 1260;
@@ -99,7 +98,7 @@ void AddStrip(Stage& stage, Node& room) {
   Node& strip = view.node().AddChild("houseRect", Bottom(kWallHeight));
   strip.Add<Image>("house/wall", ImageMode::Tiled);
   view.content = ui.houseRect = strip;
-  strip.AddChild("eventEntrance", Left(kEntranceWidth));
+  strip.AddChild("eventEntrance", Left(kEventEntranceWidth));
   ui.houseModule = strip.AddChild("houseModule");
   ui.houseModule->AddChild("decoration").Add<Decorator>();
   ui.furniturePrefab = AddPictureTemplate(stage.templates);

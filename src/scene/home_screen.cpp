@@ -16,23 +16,6 @@ constexpr float kPortionsWidth = 160;
 constexpr float kSpacing = 12;
 constexpr float kPageCardHeight = 440;
 
-// On the holder of the pages. Buying a piece closes its list, and the fridge takes the empty place.
-class FallbackPage : public Component {
- public:
-  FallbackPage(UIHandler& ui, Menu& page) : ui_(ui), page_(page) {}
-
- private:
-  void OnFrame() override {
-    for (int i = 0; i < node().ChildCount(); ++i) {
-      if (node().Child(i).IsActive()) return;
-    }
-    ui_->OpenMenu(*page_);
-  }
-
-  Handle<UIHandler> ui_;
-  Handle<Menu> page_;
-};
-
 FurnitureEntry& AddRowTemplate(Node& templates) {
   const ListRow row = RowTemplate(templates, "furnitureEntryPrefab");
   auto& entry = row.node.Add<FurnitureEntry>();
@@ -106,7 +89,6 @@ Menu& AddPages(Stage& stage, Node& screen, const Node& bar, const std::vector<No
   AddExpansion(addPage("Expand").node(), ui);
   ui.compBD = addPage("Computer");
   AddComputer(ui.compBD->node());
-  pages.Add<FallbackPage>(ui, fridge);
   return fridge;
 }
 

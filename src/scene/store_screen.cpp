@@ -1,6 +1,7 @@
 // The item store: a list each for food, books and luxuries, and the button for the amount of a purchase.
 #include "scene/screens.h"
 #include "scene/stage.h"
+#include "scene/tab_pages.h"
 #include "scene/tables/belongings.h"
 #include "scene/theme.h"
 #include "ui/list_entries.h"
@@ -35,15 +36,9 @@ void AddAisles(Stage& stage, Menu& screen, const Node& header) {
   const std::vector<TabLabel> tabs{{"STORE_TAB_FOOD", OpenMenuAction("StoreFood"), "ui/eat"},
                                    {"STORE_TAB_BOOKS", OpenMenuAction("StoreBooks"), "ui/book"},
                                    {"STORE_TAB_LUXURY", OpenMenuAction("StoreLuxury"), "items/sports_car"}};
-  Node& strip = screen.node().AddChild("aisles", Below(header, 150, 16));
-  const std::vector<Node*> highlights = Tabs(strip, "tabs", Fill(), tabs);
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    Node& page =
-        screen.node().AddChild(tabs.at(i).actions.actions.front().argument, FillBelow(strip, 16, -kGap));
-    Menu& menu = stage.MakeMenu(page, screen.node());
-    menu.associatedHighlight = highlights.at(i);
-    if (i == 0) stage.OpenWith(screen, menu);
-    stage.ui.storeContents.at(i) = List(page, "storeContent", Fill());
+  const std::vector<Menu*> aisles = AddTabPages(stage, screen, Below(header, 150, 16), tabs, -kGap);
+  for (std::size_t i = 0; i < aisles.size(); ++i) {
+    stage.ui.storeContents.at(i) = List(aisles.at(i)->node(), "storeContent", Fill());
   }
   stage.ui.storeContents.back() = stage.templates.AddChild("emptyStoreContent");
 }

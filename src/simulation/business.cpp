@@ -26,7 +26,6 @@ constexpr double kBoostBonus = 0.5;
 constexpr double kUpgradePricePerLevel = 100;
 constexpr double kBPPricePerLevel = 5000;
 constexpr double kWorkEnergy = 1;
-constexpr double kWorkHunger = 5;
 
 }  // namespace
 
@@ -61,7 +60,9 @@ double Business::GetCashPerSec() const {
   const double level = master->business.level;
   if (level <= 0) return 0;
   const double skillCap = kSkillPerLevel * level;
-  const auto share = [skillCap](double skill) { return std::min(skill, skillCap) / skillCap * kSharePerSkill; };
+  const auto share = [skillCap](double skill) {
+    return std::min(skill, skillCap) / skillCap * kSharePerSkill;
+  };
   const double skills = kUnskilledShare + share(master->intelligence) + share(master->charisma);
   const double staff = combinedEmployeeEffectiveness / (kEffectivenessPerLevel * level) + kUnstaffedShare;
   const double income = master->Multiply(level * kIncomePerLevel * skills * staff);
@@ -73,7 +74,9 @@ double Business::GetCostOfBusinessUp(int points) const {
   return points != 0 ? level : businessBaseCost + kUpgradePricePerLevel * level;
 }
 
-double Business::GetCostBPUp() const { return kBPPricePerLevel + kBPPricePerLevel * master->business.BPLevel; }
+double Business::GetCostBPUp() const {
+  return kBPPricePerLevel + kBPPricePerLevel * master->business.BPLevel;
+}
 
 double Business::GetBPEarned() const { return master->business.BPLevel + 1; }
 
@@ -141,8 +144,7 @@ void Business::ProgressBusiness() {
   const double points = GetBPEarned();
   master->business.exp += points;
   master->business.totalBP += points;
-  master->AddEnergy(-kWorkEnergy);
-  master->AddHunger(-kWorkHunger);
+  master->Exert(kWorkEnergy);
   RefreshBusinessInfo();
   Master::LogEvent("business_work", {{"business_level", master->business.level}});
   ReportAction("business", "work", 0);
@@ -161,12 +163,11 @@ void Business::ReportUpgrade(const std::string& event, const std::string& detail
 }
 
 void Business::ReportSpending(double price, const std::string& detail) {
-  Master::FireDDNAEconomyEvent("cash", std::trunc(price), Master::EconomyEventSourceType::consumed, "business",
-                               detail);
+  Master::FireDDNAEconomyEvent("cash", std::trunc(price), Master::EconomyEventSourceType::consumed,
+                               "business", detail);
 }
 
 void Business::ReportAction(const std::string& type, const std::string& subType, double cost) {
-  DeltaDNAHandler::LogEvent(EventInfo{
-      "business",
-      {{"action_type", type}, {"action_sub_type", subType}, {"cost_amt", cost}}});
+  DeltaDNAHandler::LogEvent(
+      EventInfo{"business", {{"action_type", type}, {"action_sub_type", subType}, {"cost_amt", cost}}});
 }

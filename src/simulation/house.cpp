@@ -57,7 +57,7 @@ void ShowInHouse(Master& master, const Furniture& piece) {
   } else {
     master.ui->RefreshFurniture();
   }
-  if (piece.level == 0) master.ui->ScrollHouseRectToFurniture(&piece, /*closeFurnitureMenu=*/true);
+  if (piece.level == 0) master.ui->ScrollHouseRectToFurniture(&piece, /*closeFurnitureMenu=*/false);
 }
 
 void ReportUpgrade(const Furniture& piece, double cost) {
@@ -131,13 +131,7 @@ double Master::GetHouseUpgradeCost() const {
   return house.baseCost * std::pow(house.multiplier, house.level);
 }
 
-float Master::GetHouseSpaceTaken() const {
-  float taken = 0;
-  for (const Furniture& piece : furniture) {
-    if (piece.IsOwned()) taken += piece.data.spaceRequirement;
-  }
-  return taken;
-}
+float Master::GetHouseSpaceTaken() const { return ui->CalculateFurnitureSize("", /*checkPresent=*/false); }
 
 float Master::GetFurnitureSpaceRequired(const std::string& furnitureName) const {
   const Furniture* piece = GetFurniture(furnitureName);

@@ -11,6 +11,7 @@
 #include "services/game_services_handler.h"
 #include "services/pelk_analytics.h"
 #include "simulation/business.h"
+#include "ui/furniture_picture.h"
 #include "ui/menu.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_handler.h"
@@ -56,9 +57,7 @@ void ClearHouse(Master& master) {
     piece.currentProgress = 0;
     piece.xPosition = 0;
     piece.currentGate.reset();
-    if (piece.furnitureName != "Bed" && piece.furnitureName != "Refrigerator") {
-      piece.data.presentInScene = false;
-    }
+    if (!IsFixture(piece)) piece.data.presentInScene = false;
   }
 }
 

@@ -6,6 +6,9 @@
 #include "core/records.h"
 #include "platform/engine/engine.h"
 
+// What the house leaves free on its left while the cooking event's door stands there.
+inline constexpr float kEventEntranceWidth = 450;
+
 class FurniturePicture : public Copyable<FurniturePicture> {
  public:
   // Puts a copy of the template at the piece's `xPosition`, as its `graphic`. It takes no taps yet.

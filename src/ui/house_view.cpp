@@ -21,7 +21,6 @@ namespace {
 constexpr float kViewWidth = 1080;
 constexpr float kFirstHouseWidth = 1180;
 constexpr float kExpansionWidth = 500;
-constexpr float kEventEntranceWidth = 450;
 
 struct Gem {
   const char* name;
@@ -181,7 +180,7 @@ void UIHandler::ScrollHouseRectToFurniture(const Furniture* f, bool closeFurnitu
 void UIHandler::UpdatePiggyBankHouseText() {
   if (!master) return;
   const double amount = master->GetPiggyBankAmount();
-  piggyBankAmountHouseText->SetText(Master::InGameCurrencySymbol + DoubleExtensions::MakeString(amount));
+  piggyBankAmountHouseText->SetText(MoneyText(amount));
   piggyBankHouseButton->SetInteractable(amount > 0);
 }
 

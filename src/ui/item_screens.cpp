@@ -28,8 +28,7 @@ ItemEntry& AddItemRow(UIHandler& ui, Node& content, std::size_t index, const Ite
 }
 
 std::string BuyLabel(const Item& item) {
-  return Master::InGameCurrencySymbol + DoubleExtensions::MakeString(item.data.price) + "\n" +
-         LocalizationUtils::Get("STORE_ITEM_ENTRY_BUY_ALONE");
+  return MoneyText(item.data.price) + "\n" + LocalizationUtils::Get("STORE_ITEM_ENTRY_BUY_ALONE");
 }
 
 std::string UseLabel(const Master& master, const Item& item) {

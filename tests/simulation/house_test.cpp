@@ -44,9 +44,9 @@ TEST(House, ABoughtPieceComesIntoViewInTheOrderOfTheList) {
   TestGame game = GameWithCash(200);
   Buy(game, "Barbell");
   EXPECT_TRUE(IsInView(game, "BarbellPicture"));
-  EXPECT_TRUE(game.IsShown("Fridge"));
 
-  Buy(game, "Bookshelf");
+  // The list stays open for the next purchase.
+  game.Tap("Bookshelf");
   EXPECT_EQ(game.master().cash, 0);
   EXPECT_EQ(game.master().GetFurniture("Bookshelf")->xPosition, 630 + 120);
   EXPECT_EQ(game.master().GetFurniture("Barbell")->xPosition, 630 + 240 + 150);
