@@ -111,7 +111,8 @@ Orvia::PlayingCardValues Casino::DealTo(CasinoCardTableRect& side) {
 void Casino::Settle(const Game& game, const Settlement& settlement, int hits, int score) {
   SetTurn(Turn::Dealer);
   if (settlement.payout > 0) {
-    const double payout = currentBet * settlement.payout;
+    // The stake and then the winnings: one product would round some half cents the other way.
+    const double payout = currentBet + currentBet * (settlement.payout - 1);
     // Winnings stay at hand for the next stake.
     const bool directDeposit = std::exchange(master->directDepost, false);
     master->AddCash(payout);
