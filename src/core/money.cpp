@@ -43,7 +43,8 @@ void Master::AddCash(double amt) {
     CountAsEarnings(*this, amt);
   }
   if (amt < 0 || !directDepost) {
-    cash += amt;
+    // Infinite cash could pay an infinite price, which would leave no number at all.
+    cash = std::min(cash + amt, std::numeric_limits<double>::max());
     ui->UpdateCashText();
   } else {
     // This counts the amount as lifetime cash a second time, a perk of direct deposit.

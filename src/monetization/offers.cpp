@@ -2,6 +2,7 @@
 #include "core/formatting.h"
 #include "core/localization.h"
 #include "core/master.h"
+#include "core/save/loading.h"
 #include "minigames/cooking/cooking_game_manager.h"
 #include "monetization/products.h"
 #include "monetization/purchase_dialog.h"
@@ -39,7 +40,7 @@ bool WasNeverShown(const Offer& offer) {
 }
 
 bool IsDue(const Offer& offer) {
-  const std::int64_t session = Settings::GetInt("SESSIONS");
+  const std::int64_t session = Settings::GetInt(SaveManager::kSessionsKey);
   return WasNeverShown(offer) || std::abs(session - Settings::GetInt(offer.sessionKey)) > kQuietSessions;
 }
 
@@ -80,7 +81,7 @@ PurchaseDialog StarterPackDialog(const Master& master, std::string title, const 
 void Present(Master& master, const Offer& offer, const PurchaseDialog& dialog) {
   if (TutorialController::instance) TutorialController::instance->ToggleGrayer(true);
   dialog.Show(master);
-  Settings::SetInt(offer.sessionKey, Settings::GetInt("SESSIONS"));
+  Settings::SetInt(offer.sessionKey, Settings::GetInt(SaveManager::kSessionsKey));
   DeltaDNAHandler::LogEvent(EventInfo{"store_view",
                                       {{"player_level", Master::PlayerLevel()},
                                        {"store_type", "pop_up"},

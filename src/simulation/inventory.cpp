@@ -80,7 +80,8 @@ std::string Master::GetItemType(const std::string& itemName) const {
 
 double Master::GetAmountOfItemTypeOwned(const std::string& type) const {
   double total = 0;
-  for (const auto& [label, count] : inventory.ValueOr(type, {})) total += count;
+  // An item that the content no longer has cannot be used up, so it must not hold a slot.
+  for (const Item* item : GetAllInventoryItemsOfType(type)) total += AmountOwned(item->label, type);
   return total;
 }
 

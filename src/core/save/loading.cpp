@@ -14,7 +14,6 @@ using namespace SaveManager;
 
 namespace {
 
-constexpr const char* kSessionsKey = "SESSIONS";
 // A life that has run for less is still in its first session.
 constexpr std::int64_t kFirstSessionSeconds = 11;
 
@@ -64,6 +63,8 @@ void Master::Load(bool fromBackup) {
       ResumeLife(*this, std::move(*data));
     } catch (const std::exception&) {
       DataSerialization::MarkDamaged(SaveFileName, fromBackup);
+      // The screens are built next, and must not take anything from half a life.
+      RestoreLife(*this, authoredLife->value());
       throw;
     }
   } else if (!fromBackup && DataSerialization::FileBackupExists(SaveFileName)) {
@@ -85,7 +86,6 @@ void SaveManager::LoadBackupOrNewLife(Master& master) {
     master.Load(/*fromBackup=*/true);
   } catch (const std::exception& failure) {
     Log::Warning("The backup cannot be used. " + Describe(failure, " "));
-    RestoreLife(master, authoredLife->value());
     BeginNewLife(master);
     FinishLoading();
   }

@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 7> kOptionalLists{"jobs",     "majors",  
 constexpr double kMostHouseExpansions = 1000;
 constexpr int kMostTimeReductionPercent = 99;
 constexpr int kMostStimulusDays = 3650;
+constexpr double kLargestFactor = 1e100;
+constexpr float kHighestStockPrice = 1e18f;
 
 [[noreturn]] void Refuse(std::string_view member, const char* fault) {
   throw std::runtime_error("The life is unusable: \"" + std::string(member) + "\" " + fault + ".");
@@ -66,10 +68,19 @@ void LimitEffort(PlayerData& data) {
   for (Orvia::CashStimulus& stimulus : data.cashStimuli) Limit(stimulus.daysLeft, 0, kMostStimulusDays);
 }
 
+// Multiplied with one another these stay finite; infinity divided by itself would be no number.
+void LimitFactors(PlayerData& data) {
+  Limit(data.multiplier, 0, kLargestFactor);
+  Limit(data.business.level, 0, kLargestFactor);
+  for (Orvia::Employee& employee : data.business.employees) Limit(employee.effectiveness, 0, kLargestFactor);
+}
+
 void LimitHoldings(PlayerData& data) {
-  Limit(data.multiplier, 0);
   Limit(data.bankBalance, 0);
-  for (Orvia::Stock& stock : data.currentStocks) Limit(stock.sharesOwned, 0);
+  for (Orvia::Stock& stock : data.currentStocks) {
+    Limit(stock.sharesOwned, 0);
+    Limit(stock.price, 0, kHighestStockPrice);
+  }
   for (auto& [type, items] : data.inventory) {
     for (auto& [name, count] : items) Limit(count, 0);
   }
@@ -81,6 +92,7 @@ void PrepareForPlay(PlayerData& data) {
   RequireUsable(data);
   LimitCounters(data);
   LimitEffort(data);
+  LimitFactors(data);
   LimitHoldings(data);
   data.characterGender = std::clamp(data.characterGender, Master::Gender::Man, Master::Gender::Other);
 }

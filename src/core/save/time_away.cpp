@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "core/localization.h"
+#include "core/save/loading.h"
 #include "monetization/ads_front.h"
 #include "services/delta_dna_handler.h"
 #include "simulation/business.h"
@@ -64,7 +65,7 @@ std::string Summary(const Master& master, const Earnings& earned) {
 void DeclineDoubling(Master& master) {
   master.ui->chooseBox->Close();
   try {
-    if (Settings::GetInt("SESSIONS") == kPackOfferSession) master.CheckThirtyDollarPackPopUp();
+    if (Settings::GetInt(SaveManager::kSessionsKey) == kPackOfferSession) master.CheckThirtyDollarPackPopUp();
   } catch (const std::exception& failure) {
     DeltaDNAHandler::LogError("Exception - " + Describe(failure, " - "));
   }

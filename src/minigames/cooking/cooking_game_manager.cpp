@@ -66,8 +66,6 @@ void CookingGameManager::ClaimRewards() {
   rewardsPopup->node().Hide();
   liveops.Reset();
   Master::ForceSave();
-  // The save holds the rewards now, so the score that earned them must not come back after a crash.
-  Settings::Flush();
 }
 
 void CookingGameManager::Reset() {
