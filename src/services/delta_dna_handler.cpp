@@ -37,10 +37,10 @@ void DeltaDNAHandler::Init() {
 }
 
 void DeltaDNAHandler::SetConsent(bool adsConsent, bool analyticsConsent) {
-  if (adsConsent && analyticsConsent) return;
-  // Stopping cannot be undone, and a player who has yet to answer has not refused. Until the answer, LogEvent
-  // drops what lacks consent.
-  if (PelkGDPR::MayApply() && !PelkGDPR::Completed()) return;
+  const bool granted = adsConsent && analyticsConsent;
+  // Stopping cannot be undone, and a player who has yet to answer has not refused.
+  awaitingConsent_ = !granted && PelkGDPR::AwaitsAnswer();
+  if (granted || awaitingConsent_) return;
   TryQuietly([] { Sdk<AnalyticsEvents>().StopTracking(); });
 }
 
@@ -61,6 +61,7 @@ void DeltaDNAHandler::LogEvent(GameEvent event) {
 }
 
 void DeltaDNAHandler::Record(std::string name, Params params) {
+  if (awaitingConsent_) return;
   AddCommonParams(params);
   TryQuietly([&] {
     Sdk<AnalyticsEvents>().RecordEvent(std::move(name), std::move(params));
@@ -87,7 +88,9 @@ void DeltaDNAHandler::LogError(const std::string& log) {
   loggingError_ = wasLogging;
 }
 
-std::int64_t DeltaDNAHandler::GetEventCount() { return ConvertToLong(Settings::GetFloat(kDDNAEventCountPrefsKey)); }
+std::int64_t DeltaDNAHandler::GetEventCount() {
+  return ConvertToLong(Settings::GetFloat(kDDNAEventCountPrefsKey));
+}
 
 void DeltaDNAHandler::AddToEventCount(int amount) {
   Settings::SetFloat(kDDNAEventCountPrefsKey, ConvertToFloat(static_cast<double>(GetEventCount()) + amount));

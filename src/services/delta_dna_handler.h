@@ -29,7 +29,8 @@ class DeltaDNAHandler : public Component {
   inline static Handle<DeltaDNAHandler> instance;
 
   static void Init();
-  // Either refusal stops the service for the rest of the launch.
+  // Either refusal stops the service for the rest of the launch. While the first prompt is unanswered, a
+  // missing consent only keeps everything from the service.
   static void SetConsent(bool adsConsent, bool analyticsConsent);
 
   // None of these lets a failure of the service escape.
@@ -64,5 +65,6 @@ class DeltaDNAHandler : public Component {
 
   inline static PerLaunch<std::deque<EventInfo>> QueuedEvents;
   inline static PerLaunch<std::deque<GameEvent>> QueuedGameEvents;
+  inline static PerLaunch<bool> awaitingConsent_{false};
   inline static PerLaunch<bool> loggingError_{false};
 };

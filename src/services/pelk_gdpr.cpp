@@ -29,6 +29,8 @@ bool PelkGDPR::Active() { return Singleton && Singleton->window->IsShown(); }
 
 bool PelkGDPR::MayApply() { return *Status == UserStatus::Applies || *Status == UserStatus::Unknown; }
 
+bool PelkGDPR::AwaitsAnswer() { return MayApply() && !Completed(); }
+
 bool PelkGDPR::Completed() { return Recorded(kCompleted); }
 
 bool PelkGDPR::AnalyticsConsentGranted() { return Recorded(kAnalytics); }

@@ -30,6 +30,8 @@ class PelkGDPR : public Copyable<PelkGDPR> {
   static bool Active();
   // The status is Applies or Unknown.
   static bool MayApply();
+  // Consent may be needed, and the player has never completed the prompt.
+  static bool AwaitsAnswer();
   static bool Completed();
   static bool AnalyticsConsentGranted();
   static bool AdConsentGranted();

@@ -13,7 +13,8 @@
 namespace {
 
 void SwitchReporting(bool analytics) {
-  Application::Reporting() = {.usageAnalytics = analytics, .deviceStatistics = analytics, .performanceReporting = analytics};
+  Application::Reporting() = {
+      .usageAnalytics = analytics, .deviceStatistics = analytics, .performanceReporting = analytics};
   Master::TrySetFirebaseConsent(analytics);
 }
 
@@ -53,7 +54,7 @@ void Master::HandleGDPR() {
   PelkGDPR::OnCompleted->Subscribe(UpdateConsentStatus);
   PelkGDPR::OnAnalyticsConsentUpdated->Subscribe(UpdateConsentStatus);
   PelkGDPR::OnAdConsentUpdated->Subscribe(UpdateConsentStatus);
-  if (!PelkGDPR::MayApply() || PelkGDPR::Completed()) return;
+  if (!PelkGDPR::AwaitsAnswer()) return;
 
   UpdateConsentStatus();
   PelkGDPR::Show();
@@ -61,7 +62,8 @@ void Master::HandleGDPR() {
 }
 
 void Master::UpdateConsentStatus() {
-  const Consent consent = {.ads = PelkGDPR::AdConsentGranted(), .analytics = PelkGDPR::AnalyticsConsentGranted()};
+  const Consent consent = {.ads = PelkGDPR::AdConsentGranted(),
+                           .analytics = PelkGDPR::AnalyticsConsentGranted()};
   consent.Store();
   PushConsent(consent);
 }

@@ -21,6 +21,7 @@ void AddReceived(Transaction& transaction, const Master::ProductItem& item) {
 
 // Only the service's own switch keeps a transaction back from a player who has opted out.
 void DeltaDNAHandler::RecordTransaction(const StoreProduct& product) {
+  if (awaitingConsent_) return;
   auto& service = Sdk<AnalyticsEvents>();
   const Master::GooglePurchaseData purchase(product.receipt);
   Transaction transaction = {

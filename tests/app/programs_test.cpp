@@ -128,6 +128,8 @@ TEST_F(Programs, TheDriverRefusesBadCommandsAndGoesOn) {
                  "type cashText 5",
                  "do",
                  "do No.Such",
+                 "do Master.Eat Gravel",
+                 "shot /dev/full",
                  "shot no/such.png",
                  "screen now"};
   commands.emplace_back("wait 0.1\r");

@@ -63,6 +63,23 @@ TEST(Consent, TheServicesStartInOrderAndOnlyThoseItConcernsAreAsked) {
   }
 }
 
+TEST(Consent, NothingReachesTheAnalyticsEventsServiceBeforeTheFirstAnswer) {
+  TestGame game = GameWhereConsent("applies");
+  game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
+  game.Wait(0.1);
+  game.Tap("storeConfirm");
+  game.Wait(0.1);
+  EXPECT_EQ(Settings::GetInt("TOTAL_PURCHASES"), 1);
+  EXPECT_THAT(Tracked(game), IsEmpty());
+
+  game.Tap("consentChoose");
+  game.Tap("analyticsToggle");
+  EXPECT_THAT(Probe(game), Not(Contains("analytics/probe")));
+  game.Tap("adsToggle");
+  game.Tap("consentDone");
+  EXPECT_THAT(Probe(game), kEveryPath);
+}
+
 TEST(Consent, RefusingOnlyAdsStopsTheAnalyticsEventsForTheLaunch) {
   TestGame game = GameWhereConsent("applies");
   game.Tap("consentChoose");

@@ -158,9 +158,14 @@ void Player::Drag(Vec2 from, Vec2 to) {
 }
 
 void Player::Do(const Action& action) {
-  ActionTable::Verify(action);
-  // As behind a button, what the operation throws is logged.
-  ActionList(action).Invoke();
+  try {
+    ActionTable::Run(action);
+  } catch (const BadAction&) {
+    throw;
+  } catch (const std::exception& exception) {
+    // As behind a button, a failure of the operation itself is logged.
+    Log::Exception(exception);
+  }
   Frame();
 }
 

@@ -59,8 +59,5 @@ std::uint64_t DesktopHost::RandomSeed() const {
 }
 
 void DesktopHost::OnLog(const LogEntry& entry) {
-  if (device_.debugBuild || entry.type == LogType::Exception ||
-      (entry.type == LogType::Warning && echoesWarnings_)) {
-    std::cerr << LogTypeName(entry.type) << ": " << entry.text << '\n';
-  }
+  if (echoesWarnings_ && entry.type == LogType::Warning) std::cerr << "Warning: " << entry.text << '\n';
 }

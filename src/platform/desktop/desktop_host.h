@@ -12,8 +12,8 @@ class DesktopHost : public Host {
   // The empty locale is the system's.
   DesktopHost(DiskFolder& data, ContentFolder content, const std::string& locale, bool debug);
 
-  // Warnings of the launch, such as a damaged settings file, go to standard error; later ones are routine and
-  // stay in the log file. Exceptions are always echoed, and in a debug run everything is.
+  // Warnings of the launch, such as a damaged settings file, go to standard error; all else stays in the
+  // log file.
   void StopEchoingWarnings() { echoesWarnings_ = false; }
 
   const DeviceFacts& Device() const override { return device_; }

@@ -10,7 +10,7 @@
 
 void DesktopShell::OpenLink(const std::string& url) {
   // xdg-open would as readily take an option, or run a local file.
-  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) {
     Log::Warning("Will not open " + url);
     return;
   }

@@ -1,8 +1,11 @@
 #include "platform/desktop/offscreen.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 
 #include <algorithm>
+
+#include "platform/desktop/files.h"
 
 Offscreen::Offscreen(const Host& host, int width, int height)
     : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
@@ -26,5 +29,11 @@ Pixel Offscreen::At(Vec2 point) const {
 }
 
 void Offscreen::SavePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) ThrowSdlError("write " + file.string());
+  // Encoded in memory, since the library does not notice a write that fails. No PNG is twice its pixels'
+  // size.
+  std::string png(2 * static_cast<std::size_t>(surface_->pitch) * surface_->h, '\0');
+  const auto stream = Own(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), "encode a picture");
+  if (IMG_SavePNG_RW(surface_.get(), stream.get(), 0) != 0) ThrowSdlError("encode a picture");
+  png.resize(SDL_RWtell(stream.get()));
+  OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(png);
 }

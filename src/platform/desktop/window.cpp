@@ -50,12 +50,9 @@ SdlOwned<SDL_Window> OpenWindow(const std::string& title) {
     height =
         std::max(std::min(std::max(height, desktop.h * 2 / 3), desktop.h - kDesktopMargin), kLeastHeight);
   }
-  auto window =
-      Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
-                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-          "open a window");
-  SDL_SetWindowMinimumSize(window.get(), WidthFor(kLeastHeight), kLeastHeight);
-  return window;
+  return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+             "open a window");
 }
 
 SdlOwned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
@@ -109,6 +106,8 @@ Window::Window(const Host& host)
       window_(OpenWindow(host.Device().productName)),
       renderer_(OpenRenderer(*window_)),
       painter_(*renderer_, host) {
+  // Making the renderer can make the window anew, which forgets an earlier limit.
+  SDL_SetWindowMinimumSize(window_.get(), WidthFor(kLeastHeight), kLeastHeight);
   Bitmap icon = painter_.sprites().Rasterise(kIconSprite, kIconPixels, kIconPixels);
   SDL_SetWindowIcon(window_.get(), icon.AsSurface().get());
 }

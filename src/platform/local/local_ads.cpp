@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kStartFrames = 2;
 constexpr float kLoadSeconds = 0.25f;
 constexpr int kRewardSeconds = 3;
 constexpr int kNoFillError = 1;
@@ -43,13 +42,10 @@ LocalAds::LocalAds(const StandInContext& context)
 void LocalAds::Initialize(std::function<void()> done) {
   Reach();
   NoteStart();
-  Answer([this, done = std::move(done)] { StartSequence(FinishInitializing(done)); });
-}
-
-Sequence LocalAds::FinishInitializing(std::function<void()> done) {
-  for (int frame = 0; frame < kStartFrames; ++frame) co_await NextFrame();
-  initialized_ = true;
-  done();
+  Answer([this, done = std::move(done)] {
+    initialized_ = true;
+    done();
+  });
 }
 
 std::string LocalAds::RemoteVariable(const std::string& name) const {

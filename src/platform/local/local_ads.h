@@ -32,7 +32,6 @@ class LocalAds : public StandIn, public Ads {
     bool loaded = false;
   };
 
-  Sequence FinishInitializing(std::function<void()> done);
   Sequence FinishLoading(AdFormat format, std::string adUnitId);
   Sequence CountDown(Handle<Text> status, std::string adUnitId);
   void OpenAd(AdFormat format, const std::string& adUnitId);
