@@ -56,7 +56,8 @@ void BuildConsentPrompt(Stage& stage, const std::string& rightsLink) {
   window.Hide();
   prompt.window = window;
 
-  Node& card = theme::Panel(window, "card", Fill().Inset(theme::kMargin, 0).Height(1380), theme::kPaper, 40).node();
+  Node& card =
+      theme::Panel(window, "card", Fill().Inset(theme::kMargin, 0).Height(1380), theme::kPaper, 40).node();
   Node& page = card.AddChild("page", Fill().Inset(40, 44, 40, 16));
   theme::Icon(page, "icon", "ui/privacy", Top(130));
   AddPurpose(page, 0, "analytics", "ui/chart", "CONSENT_ANALYTICS");

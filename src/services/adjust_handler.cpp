@@ -4,26 +4,18 @@
 #include "services/sdk_call.h"
 
 std::map<std::string, AdjustHandler::Token*> AdjustHandler::Milestones() {
-  return {{"level_complete_10", &level_complete_10},
-{"level_complete_15", &level_complete_15},
-{"level_complete_20", &level_complete_20},
-{"level_complete_30", &level_complete_30},
-{"mission_complete_5", &mission_complete_5},
-{"mission_complete_10", &mission_complete_10},
-{"mission_complete_15", &mission_complete_15},
-{"mission_complete_20", &mission_complete_20},
-{"mission_complete_30", &mission_complete_30},
-{"home_upgrade_3", &home_upgrade_3},
-{"home_upgrade_5", &home_upgrade_5},
-{"home_upgrade_10", &home_upgrade_10},
-{"furniture_upgrade_3", &furniture_upgrade_3},
-{"furniture_upgrade_5", &furniture_upgrade_5},
-{"furniture_upgrade_7", &furniture_upgrade_7},
-{"luxury_bought_1", &luxury_bought_1},
-{"luxury_bought_3", &luxury_bought_3},
-{"luxury_bought_5", &luxury_bought_5},
-{"business_open_1", &business_open_1},
-};
+  return {
+      {"level_complete_10", &level_complete_10},     {"level_complete_15", &level_complete_15},
+      {"level_complete_20", &level_complete_20},     {"level_complete_30", &level_complete_30},
+      {"mission_complete_5", &mission_complete_5},   {"mission_complete_10", &mission_complete_10},
+      {"mission_complete_15", &mission_complete_15}, {"mission_complete_20", &mission_complete_20},
+      {"mission_complete_30", &mission_complete_30}, {"home_upgrade_3", &home_upgrade_3},
+      {"home_upgrade_5", &home_upgrade_5},           {"home_upgrade_10", &home_upgrade_10},
+      {"furniture_upgrade_3", &furniture_upgrade_3}, {"furniture_upgrade_5", &furniture_upgrade_5},
+      {"furniture_upgrade_7", &furniture_upgrade_7}, {"luxury_bought_1", &luxury_bought_1},
+      {"luxury_bought_3", &luxury_bought_3},         {"luxury_bought_5", &luxury_bought_5},
+      {"business_open_1", &business_open_1},
+  };
 }
 
 void AdjustHandler::Init(AttributionEnvironment environment) {

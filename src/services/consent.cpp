@@ -10,7 +10,8 @@ constexpr std::string_view kAnalyticsRevokedKey = "GDPRAnalyticsConsentRevoked";
 }  // namespace
 
 Consent Consent::Stored() {
-  return {.ads = Settings::GetInt(kAdsRevokedKey) == 0, .analytics = Settings::GetInt(kAnalyticsRevokedKey) == 0};
+  return {.ads = Settings::GetInt(kAdsRevokedKey) == 0,
+          .analytics = Settings::GetInt(kAnalyticsRevokedKey) == 0};
 }
 
 void Consent::Store() const {

@@ -52,7 +52,8 @@ void FacebookHandler::LogEvent(const std::string& eventName, float sumValue, con
   if (!MaySendEvent()) return;
   if (!IsInitialized()) {
     // Later ones would be discarded at the flush.
-    if (fBEventOverflow->size() < kMaxOverflowEvents) fBEventOverflow->push_back({eventName, sumValue, parameters});
+    if (fBEventOverflow->size() < kMaxOverflowEvents)
+      fBEventOverflow->push_back({eventName, sumValue, parameters});
     return;
   }
   const std::optional<float> valueToSum = sumValue != 0 ? std::optional(sumValue) : std::nullopt;
@@ -120,5 +121,6 @@ void FacebookHandler::GetFriends(std::function<void(const GraphResult&)> callbac
 
 void FacebookHandler::InviteFriends() {
   if (!IsInitialized() || !LoggedIn()) return;
-  TryAndReport([] { Sdk<Social>().SendAppRequest("Come join me in " + Application::Device().productName + "!"); });
+  TryAndReport(
+      [] { Sdk<Social>().SendAppRequest("Come join me in " + Application::Device().productName + "!"); });
 }

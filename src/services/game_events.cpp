@@ -19,20 +19,22 @@ void Master::LogEvent(const std::string& name, Params parameters) {
 void Master::LogCallback(const std::string& condition, const std::string& stackTrace, LogType type) {
   if (type != LogType::Error && type != LogType::Exception) return;
   if (DeltaDNAHandler::IsLoggingError()) return;
-  DeltaDNAHandler::LogError("TYPE: " + std::string(LogTypeName(type)) + " - " + condition + ": " + stackTrace);
+  DeltaDNAHandler::LogError("TYPE: " + std::string(LogTypeName(type)) + " - " + condition + ": " +
+                            stackTrace);
 }
 
 void Master::FireDDNAEconomyEvent(const std::string& resourceName, double quantity,
                                   EconomyEventSourceType sourceType, const std::string& sourceContext,
                                   const std::string& sourceContextDetail) {
   constexpr std::array kSourceTypeNames = {"earned", "consumed", "purchase"};
-  DeltaDNAHandler::LogEvent(GameEvent{"game_economy",
-                                      {{"player_level", PlayerLevel()},
-                                       {"resource_name", resourceName},
-                                       {"resource_quantity", DeltaDNAHandler::ConvertToInt(std::abs(quantity))},
-                                       {"source_type", kSourceTypeNames.at(static_cast<std::size_t>(sourceType))},
-                                       {"source_context", sourceContext},
-                                       {"source_context_detail", sourceContextDetail}}});
+  DeltaDNAHandler::LogEvent(
+      GameEvent{"game_economy",
+                {{"player_level", PlayerLevel()},
+                 {"resource_name", resourceName},
+                 {"resource_quantity", DeltaDNAHandler::ConvertToInt(std::abs(quantity))},
+                 {"source_type", kSourceTypeNames.at(static_cast<std::size_t>(sourceType))},
+                 {"source_context", sourceContext},
+                 {"source_context_detail", sourceContextDetail}}});
 }
 
 void Master::FireDDNAGameBalanceEvent() const {

@@ -28,6 +28,8 @@ void PelkAnalyticsApplication::OnFrame() {
   heartbeat_.Check();
 }
 
-int PelkAnalyticsApplication::WholeSeconds() const { return DeltaDNAHandler::ConvertToInt(RoundToWhole(timeInApp_)); }
+int PelkAnalyticsApplication::WholeSeconds() const {
+  return DeltaDNAHandler::ConvertToInt(RoundToWhole(timeInApp_));
+}
 
 void PelkAnalyticsApplication::StoreTime() const { Settings::SetInt(timeInAppKey_, WholeSeconds()); }

@@ -77,6 +77,8 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
   Write("empty/nothing", "");
   CopyContent("damaged");
   Write("damaged/services.json", "[1,");
+  CopyContent("unpriced");
+  Write("unpriced/store_catalogue.json", R"({"currency": "USD", "products": [{"id": "ov2.mult1"}]})");
   const DiskFolder held(scratch.path() / "held");
 
   const std::pair<const char*, const char*> cases[]{
@@ -94,6 +96,7 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
       {"orvia-drive --services odd.json", "consent"},
       {"orvia-drive --content empty", ".json"},
       {"orvia-drive --content damaged", "services.json"},
+      {"orvia-drive --content unpriced", "store_catalogue.json, products row 1"},
   };
   for (const auto& [commandLine, mention] : cases) {
     SCOPED_TRACE(commandLine);
@@ -143,7 +146,7 @@ TEST_F(Programs, TheDriverRefusesBadCommandsAndGoesOn) {
 }
 
 TEST_F(Programs, TheDriverGivesTheSameAnswersTwiceAndStopsAtQuit) {
-  const Lines commands{"wait 5",
+  const Lines commands{"wait 0.02",
                        "tap consentAccept",
                        "drag 500 500 500 900",
                        "skip 60",

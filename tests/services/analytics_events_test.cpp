@@ -54,7 +54,8 @@ TEST(AnalyticsEvents, AreNumberedWithoutGapsAcrossLaunches) {
   game.Restart();
   game.Wait(kServicesSettleSeconds);
   std::int64_t expected = 0;
-  for (const SentEvent& event : game.Events("analytics")) EXPECT_EQ(event.Get<std::int64_t>("sequenceId"), expected++);
+  for (const SentEvent& event : game.Events("analytics"))
+    EXPECT_EQ(event.Get<std::int64_t>("sequenceId"), expected++);
   EXPECT_GT(expected, 1);
 
   Settings::SetFloat("DDNA_EVENT_COUNT", 16'777'216);

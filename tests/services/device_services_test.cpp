@@ -26,8 +26,9 @@ TEST(Reminders, OnlyLivingSchedulersWithADelayAreScheduledOnce) {
   const auto add = [](const std::string& title, double seconds) -> Component& {
     auto& owner = Application::SceneRoot().AddChild(title).Add<Component>();
     for (int i = 0; i < 2; ++i) {
-      NotificationManager::instance()->RegisterScheduler(
-          owner, [title, seconds] { return NotificationJob{title, "mine", TimeSpan::FromSeconds(seconds)}; });
+      NotificationManager::instance()->RegisterScheduler(owner, [title, seconds] {
+        return NotificationJob{title, "mine", TimeSpan::FromSeconds(seconds)};
+      });
     }
     return owner;
   };
@@ -63,8 +64,8 @@ TEST(Review, IsRequestedOnceEvenIfThatFails) {
 
 TEST(Links, OnlyWebLinksAreOpened) {
   TestGame game;
-  for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", " https://a.example", "httpsx://a",
-                          "https://a.example/\nb"}) {
+  for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", " https://a.example",
+                          "httpsx://a", "https://a.example/\nb"}) {
     game.Do("Master.OpenURL", url);
   }
   EXPECT_THAT(game.Events("links"), IsEmpty());

@@ -66,7 +66,8 @@ TEST(GameServices, AnAchievementThatCannotBeKeptIsEarnedTheNextTime) {
 TEST(GameServices, SignedOutEveryRequestOnlyTriesToSignIn) {
   TestGame game = GameWithServices(R"({"gameServices": "signedOut"})");
   GameServicesHandler::SubmitAchievement(AchievementNames::Nerd);
-  GameServicesHandler::instance->CheckAchievementUnlocked("ach_nerd", [](bool, const auto&) { ADD_FAILURE(); });
+  GameServicesHandler::instance->CheckAchievementUnlocked("ach_nerd",
+                                                          [](bool, const auto&) { ADD_FAILURE(); });
   game.Do("GameServicesHandler.ShowLeaderboards");
   game.Wait(0.1);
   const auto events = game.Events("analytics");
@@ -81,12 +82,14 @@ TEST(GameServices, ThePlatformKnowsEveryAchievementByTheIdThatTheGameHas) {
     GameServicesHandler::SubmitAchievement(static_cast<AchievementNames>(i));
     GameServicesHandler::instance->RefreshAchievementListWithPulledAchievementProgress();
     game.Wait(0.05);
-    EXPECT_TRUE(AchievementSystem::instance->GetAchievement(std::string(kAchievementNames.at(i)))->complete) << i;
+    EXPECT_TRUE(AchievementSystem::instance->GetAchievement(std::string(kAchievementNames.at(i)))->complete)
+        << i;
   }
 
   std::vector<bool> answers;
   for (const char* id : {"ach_nerd", "unlisted"}) {
-    GameServicesHandler::instance->CheckAchievementUnlocked(id, [&](bool unlocked, const auto&) { answers.push_back(unlocked); });
+    GameServicesHandler::instance->CheckAchievementUnlocked(
+        id, [&](bool unlocked, const auto&) { answers.push_back(unlocked); });
   }
   game.Wait(0.1);
   EXPECT_THAT(answers, ElementsAre(true, false));

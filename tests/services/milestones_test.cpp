@@ -49,7 +49,9 @@ class Milestones : public testing::Test {
 };
 
 TEST_F(Milestones, OfLevels) {
-  const auto reach = [this](int level) { master.AddCash(Master::GetMoneyForLevel(level) + 1 - master.lifetimeCash); };
+  const auto reach = [this](int level) {
+    master.AddCash(Master::GetMoneyForLevel(level) + 1 - master.lifetimeCash);
+  };
   EXPECT_EQ(SentDuring(31, reach), (Moments{{10, AdjustHandler::level_complete_10},
                                             {15, AdjustHandler::level_complete_15},
                                             {20, AdjustHandler::level_complete_20},
@@ -68,7 +70,9 @@ TEST_F(Milestones, OfMissions) {
 TEST_F(Milestones, OfTheHouse) {
   master.house.level = 0;
   EXPECT_EQ(SentDuring(11, [this](int) { master.UpgradeHouse(); }),
-            (Moments{{3, AdjustHandler::home_upgrade_3}, {5, AdjustHandler::home_upgrade_5}, {10, AdjustHandler::home_upgrade_10}}));
+            (Moments{{3, AdjustHandler::home_upgrade_3},
+                     {5, AdjustHandler::home_upgrade_5},
+                     {10, AdjustHandler::home_upgrade_10}}));
 }
 
 TEST_F(Milestones, OfFurniture) {
@@ -82,7 +86,8 @@ TEST_F(Milestones, OfFurniture) {
 
 TEST_F(Milestones, OfTheBusiness) {
   master.cash = Business::kOpeningPrice;
-  EXPECT_EQ(SentDuring(1, [this](int) { master.bus->BuyBusiness(); }), (Moments{{1, AdjustHandler::business_open_1}}));
+  EXPECT_EQ(SentDuring(1, [this](int) { master.bus->BuyBusiness(); }),
+            (Moments{{1, AdjustHandler::business_open_1}}));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void LocalNotifications::CancelAll() {
 }
 
 LocalReview::LocalReview(const StandInContext& context)
-    : StandIn(context, "review"), available_(ReadChoice(context.config, "review", {"ok", "unavailable"}) == "ok") {}
+    : StandIn(context, "review"),
+      available_(ReadChoice(context.config, "review", {"ok", "unavailable"}) == "ok") {}
 
 void LocalReview::RequestFlow(std::function<void(const ReviewFlow&)> done) {
   Reach();
@@ -62,7 +63,8 @@ void LocalReview::ShowPrompt() {
   constexpr int kStars = 5;
   constexpr float kStarSize = 110;
   constexpr float kPromptSeconds = 8;
-  const std::string title = look::Words("Enjoying ", "Gefällt dir ") + Application::Device().productName + "?";
+  const std::string title =
+      look::Words("Enjoying ", "Gefällt dir ") + Application::Device().productName + "?";
   Node& row = look::ShowNotice(node(), title, kPromptSeconds)
                   .AddChild("stars", Centered(kStars * kStarSize, kStarSize));
   for (int stars = 1; stars <= kStars; ++stars) {
@@ -76,6 +78,7 @@ void LocalReview::Rate(int stars) {
   constexpr float kThanksSeconds = 2;
   Record("rate", {{"stars", stars}});
   Node& body = look::ShowNotice(node(), look::Words("Thank you!", "Danke!"), kThanksSeconds);
-  look::Label(body, "message", look::Words("Your rating stays on this device.", "Deine Bewertung bleibt auf diesem Gerät."),
+  look::Label(body, "message",
+              look::Words("Your rating stays on this device.", "Deine Bewertung bleibt auf diesem Gerät."),
               look::Body().Colored(look::kSurface).Centered(), Fill());
 }

@@ -41,21 +41,14 @@ LocalGameServices::LocalGameServices(const StandInContext& context)
 }
 
 void LocalGameServices::ReadListings() {
-  const auto read = [](const nlohmann::json& rows) {
-    std::vector<Listing> listings;
-    for (const nlohmann::json& row : rows) {
+  const auto read = [](const std::string& list, std::vector<Listing>& listings) {
+    ReadRows(kListingsAsset, list, [&listings](const nlohmann::json& row, const nlohmann::json& /*file*/) {
       listings.push_back({row.at("name"), row.at("id"), row.at(look::Words("english", "german")),
                           row.at("icon").get<std::string>()});
-    }
-    return listings;
+    });
   };
-  try {
-    const auto listings = nlohmann::json::parse(Application::TextAsset(kListingsAsset).value_or(""));
-    achievements_ = read(listings.at("achievements"));
-    boards_ = read(listings.at("leaderboards"));
-  } catch (const nlohmann::json::exception& exception) {
-    throw std::runtime_error(std::string(kListingsAsset) + ": " + exception.what());
-  }
+  read("achievements", achievements_);
+  read("leaderboards", boards_);
 }
 
 void LocalGameServices::ReadProgress() {
@@ -110,7 +103,8 @@ GameServicesError LocalGameServices::Complete(std::string_view name) {
   Progress next = progress_;
   next.completed.insert(achievement->id);
   const GameServicesError error = Keep(std::move(next));
-  if (error == GameServicesError::None) Record("achievement", {{"name", achievement->name}, {"id", achievement->id}});
+  if (error == GameServicesError::None)
+    Record("achievement", {{"name", achievement->name}, {"id", achievement->id}});
   return error;
 }
 
@@ -150,8 +144,8 @@ void LocalGameServices::ShowAchievements() {
   Node& list = OpenList("platformAchievements", look::Words("Achievements", "Erfolge"), achievements_.size());
   for (const Listing& achievement : achievements_) {
     const bool completed = progress_.completed.contains(achievement.id);
-    AddRow(list, achievement, completed ? look::Words("Earned", "Erreicht") : look::Words("Not yet", "Noch nicht"),
-           completed);
+    AddRow(list, achievement,
+           completed ? look::Words("Earned", "Erreicht") : look::Words("Not yet", "Noch nicht"), completed);
   }
 }
 
@@ -162,7 +156,8 @@ void LocalGameServices::ShowLeaderboards() {
   for (const Listing& board : boards_) {
     const auto best = progress_.bestScores.find(board.id);
     const bool posted = best != progress_.bestScores.end();
-    AddRow(list, board, posted ? std::to_string(best->second) : look::Words("No score yet", "Noch kein Wert"), posted);
+    AddRow(list, board, posted ? std::to_string(best->second) : look::Words("No score yet", "Noch kein Wert"),
+           posted);
   }
 }
 
@@ -173,8 +168,9 @@ Node& LocalGameServices::OpenList(std::string name, std::string title, std::size
   const float listHeight = kRowPitch * static_cast<float>(rows);
 
   if (screen_) screen_->DestroyNow();
-  const look::Sheet sheet = look::OpenSheet(node(), std::move(name), look::Words("Game services", "Spieldienste"),
-                                            std::move(title), std::min(kFrameHeight + listHeight, kMaxSheetHeight));
+  const look::Sheet sheet =
+      look::OpenSheet(node(), std::move(name), look::Words("Game services", "Spieldienste"), std::move(title),
+                      std::min(kFrameHeight + listHeight, kMaxSheetHeight));
   screen_ = sheet.scrim;
   Node& view = sheet.body.AddChild("list", Fill().Inset(0, 0, 0, look::kButtonHeight + 24));
   Node& content = view.AddChild("content", Top(listHeight).Pivot(0.5f, 1));

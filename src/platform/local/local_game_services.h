@@ -1,5 +1,5 @@
-// The game services' stand-in. It signs in without a prompt, and keeps the completed achievements and the best
-// scores in a file of the data folder. What it knows by name is authored in game_services.json.
+// The game services' stand-in. It signs in without a prompt, and keeps the completed achievements and the
+// best scores in a file of the data folder. What it knows by name is authored in game_services.json.
 #pragma once
 
 #include <map>

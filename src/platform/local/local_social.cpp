@@ -39,7 +39,8 @@ std::vector<std::string> LocalSocial::GrantedPermissions() const {
   return loggedIn_ ? permissions_ : std::vector<std::string>();
 }
 
-void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Params& params) {
+void LocalSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                              const Params& params) {
   Reach();
   if (!initialized_ || !collecting_) return;
   Params recorded = params;

@@ -39,18 +39,13 @@ LocalStore::LocalStore(const StandInContext& context)
 }
 
 void LocalStore::ReadCatalogue() {
-  try {
-    const auto catalogue = nlohmann::json::parse(Application::TextAsset(kCatalogueAsset).value_or(""));
-    for (const nlohmann::json& row : catalogue.at("products")) {
-      StoreProduct& product = catalogue_[row.at("id")];
-      product.availableToPurchase = true;
-      row.at(look::Words("english", "german")).get_to(product.localizedTitle);
-      row.at("price").get_to(product.localizedPrice);
-      catalogue.at("currency").get_to(product.isoCurrencyCode);
-    }
-  } catch (const nlohmann::json::exception& exception) {
-    throw std::runtime_error(std::string(kCatalogueAsset) + ": " + exception.what());
-  }
+  ReadRows(kCatalogueAsset, "products", [this](const nlohmann::json& row, const nlohmann::json& file) {
+    StoreProduct& product = catalogue_[row.at("id")];
+    product.availableToPurchase = true;
+    row.at(look::Words("english", "german")).get_to(product.localizedTitle);
+    row.at("price").get_to(product.localizedPrice);
+    file.at("currency").get_to(product.isoCurrencyCode);
+  });
 }
 
 void LocalStore::ReadLedger() {

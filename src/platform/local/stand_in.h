@@ -44,8 +44,13 @@ Local& Install(const StandInContext& context, std::string nodeName) {
   return standIn;
 }
 
-// Both read a key of the configuration, such as "social/login", and throw std::runtime_error, naming it, for a
-// value that they cannot take. A missing key gives the first choice, or an empty list.
+// Both read a key of the configuration, such as "social/login", and throw std::runtime_error, naming it, for
+// a value that they cannot take. A missing key gives the first choice, or an empty list.
 std::string ReadChoice(const nlohmann::json& config, const std::string& key,
                        std::initializer_list<std::string_view> choices);
 std::vector<std::string> ReadTexts(const nlohmann::json& config, const std::string& key);
+
+// Hands over each row of a list in a content file, with the file's whole object. What is missing or
+// malformed, there or in `read`, throws std::runtime_error with the file and the row.
+using RowReader = std::function<void(const nlohmann::json& row, const nlohmann::json& file)>;
+void ReadRows(const std::string& asset, const std::string& list, const RowReader& read);

@@ -24,7 +24,8 @@ TextStyle Title() { return Style(56, true, kInk); }
 TextStyle Body() { return Style(38, false, kInk); }
 TextStyle Caption() { return Style(32, false, kMuted); }
 
-Text& Label(Node& parent, std::string name, std::string text, const TextStyle& style, const Placement& place) {
+Text& Label(Node& parent, std::string name, std::string text, const TextStyle& style,
+            const Placement& place) {
   return parent.AddChild(std::move(name), place).Add<Text>(style, std::move(text));
 }
 
@@ -36,7 +37,8 @@ Node& Box(Node& parent, std::string name, Color color, const Placement& place) {
 
 Button& MainButton(Node& parent, std::string name, std::string text, const Placement& place,
                    std::function<void()> onTap) {
-  return MakeButton(Box(parent, std::move(name), kAccent, place), std::move(text), kSurface, std::move(onTap));
+  return MakeButton(Box(parent, std::move(name), kAccent, place), std::move(text), kSurface,
+                    std::move(onTap));
 }
 
 Button& QuietButton(Node& parent, std::string name, std::string text, const Placement& place,

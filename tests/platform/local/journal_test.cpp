@@ -39,7 +39,8 @@ TEST(Journal, HoursOfEventsStayWithinTheCap) {
 }
 
 TEST(ServicesConfiguration, AValueThatNoStandInKnowsIsRefused) {
-  const auto config = nlohmann::json::parse(R"({"review": "perhaps", "social": {"login": 3, "friends": [1]}})");
+  const auto config =
+      nlohmann::json::parse(R"({"review": "perhaps", "social": {"login": 3, "friends": [1]}})");
   EXPECT_THROW(ReadChoice(config, "review", {"ok"}), std::runtime_error);
   EXPECT_THROW(ReadChoice(config, "social/login", {"accepted"}), std::runtime_error);
   EXPECT_THROW(ReadTexts(config, "social/friends"), std::runtime_error);
