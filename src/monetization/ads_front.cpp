@@ -15,7 +15,8 @@ struct BannerConfig {
   friend void Members(auto& visit, BannerConfig& config) { visit("_bannersDisabled", config.disabled); }
 };
 
-// A wrapper that is made before the SDK is ready keeps the authored values.
+// A wrapper that is made before the SDK is ready keeps the authored values. That is the rule for the banner,
+// which the game asks for in its first frame.
 template <class Config>
 Config WithRemoteData(Config config) {
   if (AdMediation::IsInitialized()) AdMediation::LoadRemoteData(&config);

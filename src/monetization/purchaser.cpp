@@ -146,6 +146,8 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
     Guarded([&] { master->HandleIAP(product, restored); });
   }
   if (!restored) ReportTransaction(product);
+  // A crash between the write and the store's own note has the purchase delivered, and granted, once more:
+  // twice is better than never.
   if (WriteToDisk()) return PurchaseProcessingResult::Complete;
   ConfirmOnceStored(product.id);
   return PurchaseProcessingResult::Pending;

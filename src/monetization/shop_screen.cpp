@@ -15,6 +15,23 @@ constexpr float kHeadHeight = 220;
 constexpr float kRowHeight = 300;
 constexpr float kRowPitch = 320;
 
+// The price labels of the tiers' rows. Each is empty while its row is not listed.
+struct PriceLabel {
+  Handle<Text> UIHandler::*label;
+  const char* productID;
+};
+
+constexpr PriceLabel kPriceLabels[] = {
+    {&UIHandler::cashTier1PriceText, Purchaser::kProductIDConsumableCashTierOne},
+    {&UIHandler::cashTier2PriceText, Purchaser::kProductIDConsumableCashTierTwo},
+    {&UIHandler::cashTier3PriceText, Purchaser::kProductIDConsumableCashTierThree},
+    {&UIHandler::cashTier4PriceText, Purchaser::kProductIDConsumableCashTierFour},
+    {&UIHandler::multTier1PriceText, Purchaser::kProductIDConsumableMultiplierOne},
+    {&UIHandler::multTier2PriceText, Purchaser::kProductIDConsumableMultiplierTwo},
+    {&UIHandler::multTier3PriceText, Purchaser::kProductIDConsumableMultiplierThree},
+    {&UIHandler::multTier4PriceText, Purchaser::kProductIDConsumableMultiplierFour},
+};
+
 bool IsSoldOut(const Orvia::IAPData& product) { return product.singlePurchase && product.purchaseCount > 0; }
 
 bool IsListed(const Orvia::IAPData& product, bool gemsTab) {
@@ -51,6 +68,10 @@ void UIHandler::RefreshIAPEntries(bool gems) {
     appleIAPEntryDict.try_emplace(product.appleProductID, row);
     center += kRowPitch;
   }
+  for (const PriceLabel& price : kPriceLabels) {
+    const IAPEntry* row = GetIAPEntry(price.productID);
+    this->*price.label = row == nullptr ? Handle<Text>() : row->priceText;
+  }
   iapShopPacksButtonHighlight->SetActive(!gemsTab);
   iapShopGemsButtonHighlight->SetActive(gemsTab);
 }
@@ -77,15 +98,8 @@ int UIHandler::GetIAPCount() const {
 }
 
 void UIHandler::UpdateIAPPriceTexts() {
-  const auto write = [](const Handle<Text>& label, const char* productID) {
-    if (label) label->SetText(Purchaser::GetPriceStringForProduct(productID));
-  };
-  write(cashTier1PriceText, Purchaser::kProductIDConsumableCashTierOne);
-  write(cashTier2PriceText, Purchaser::kProductIDConsumableCashTierTwo);
-  write(cashTier3PriceText, Purchaser::kProductIDConsumableCashTierThree);
-  write(cashTier4PriceText, Purchaser::kProductIDConsumableCashTierFour);
-  write(multTier1PriceText, Purchaser::kProductIDConsumableMultiplierOne);
-  write(multTier2PriceText, Purchaser::kProductIDConsumableMultiplierTwo);
-  write(multTier3PriceText, Purchaser::kProductIDConsumableMultiplierThree);
-  write(multTier4PriceText, Purchaser::kProductIDConsumableMultiplierFour);
+  for (const PriceLabel& price : kPriceLabels) {
+    if (const Handle<Text>& label = this->*price.label)
+      label->SetText(Purchaser::GetPriceStringForProduct(price.productID));
+  }
 }

@@ -76,9 +76,9 @@ EventRewardsPopup& BuildLadder(Stage& stage) {
   popup.claimButton = PrimaryButton(frame.body, "LIVEOPS_LADDER_CLAIM",
                                     Action("CookingGameManager.ClaimRewards"), Bottom(kButtonHeight))
                           .node();
-  popup.noClaimButton =
-      Words(frame.body, "LIVEOPS_LADDER_NOTE", Bottom(kButtonHeight), BodyStyle().Centered(), "noClaimButton")
-          .node();
+  popup.noClaimButton = Words(frame.body, "LIVEOPS_LADDER_NOTE", Bottom(kButtonHeight),
+                              CaptionStyle().Centered(), "noClaimButton")
+                            .node();
   return popup;
 }
 

@@ -169,6 +169,7 @@ void AddActions(CookingGameManager& manager) {
   ActionTable::Add("CookingGameManager.Close", manager, &Manager::Close);
   ActionTable::Add("CookingGameManager.ShowRewardsPopup", manager, &Manager::ShowRewardsPopup);
   ActionTable::Add("CookingGameManager.ClaimRewards", manager, &Manager::ClaimRewards);
+  ActionTable::Add("CookingGameManager.ShowLeaderboards", manager, &Manager::ShowLeaderboards);
   ActionTable::Add("CookingGameManager.SetSpeechBubbleActive", manager, &Manager::SetSpeechBubbleActive);
 }
 

@@ -1,4 +1,5 @@
 #include "customer.h"
+#include "monetization/iap_entry.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ TEST(Purchaser, ACancelledOrUnavailablePurchaseChangesNothing) {
     EXPECT_EQ(Master::GetTotalPurchases(), 0);
     EXPECT_FALSE(Master::AdsRemoved());
   }
+}
+
+TEST(Purchaser, UpdatingThePricesRewritesTheRowsOfTheTiers) {
+  TestGame game = SettledGame();
+  game.Tap("OpenCashShop");
+  game.ui().GetIAPEntry("ov2.cashtier3")->priceText->SetText("-");
+  game.ui().UpdateIAPPriceTexts();
+  EXPECT_EQ(game.TextOf("ov2.cashtier3/price"), "4.99 USD");
 }
 
 TEST(Purchaser, APurchaseIsNeverLostAndNeverHalfGrantedWhereverThePowerFails) {

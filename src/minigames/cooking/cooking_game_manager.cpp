@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/localization.h"
 #include "core/master.h"
 #include "minigames/cooking/cooking_tutorial.h"
 #include "minigames/cooking/customer.h"
@@ -28,31 +29,30 @@ void CookingGameManager::OnStart() {
 void CookingGameManager::OnFrame() {
   liveops.UpdateEventState();
   if (!isOpen) return;
-  const bool wasWaiting = liveops.waitingForNextService;
+  const bool wasWaiting = waitingForNextService();
   UpdateServiceState();
-  if (wasWaiting && !liveops.waitingForNextService) StartService();
+  if (wasWaiting && !waitingForNextService()) StartService();
 }
 
 void CookingGameManager::Open() {
   Master::LogEvent("liveops_enter", {{"currentCurrency", currentCurrency()}});
   menu->node().Show();
   isOpen = true;
-  customerIndexAtOpen_ = liveops.totalCustomerIndex();
+  customerIndexAtOpen_ = totalCustomerIndex();
   LogDDNAEvent(1);
 }
 
 void CookingGameManager::Close() {
-  if (!isOpen) return;
   tutorial->Abandon();
   menu->node().Hide();
   isOpen = false;
-  if (customerIndexAtOpen_ == liveops.totalCustomerIndex()) LogDDNAEvent(0);
+  if (customerIndexAtOpen_ == totalCustomerIndex()) LogDDNAEvent(0);
 }
 
 void CookingGameManager::EventStateChanged() {
   const SpecialEventState state = liveops.currentEventState;
   if (state != SpecialEventState::Inactive && state != SpecialEventState::Countdown) return;
-  Close();
+  if (isOpen) Close();
   if (currentCurrency() > 0) ShowRewardsPopup(true);
 }
 
@@ -75,23 +75,24 @@ void CookingGameManager::Reset() {
   liveops.SetMealIndex(0);
   liveops.SetServiceIndex(0);
   liveops.SetLastServiceTime(DateTime());
-  liveops.alreadyServed().Reset();
+  alreadyServed().Reset();
   ClearKitchen();
   liveops.waitingForNextService = true;
 }
 
 NotificationJob CookingGameManager::NextMealReadyNotification() const {
   constexpr int kNever = std::numeric_limits<int>::max();
-  const double secondsLeft = liveops.timeBeforeNextService();
+  const double secondsLeft = timeBeforeNextService();
   const int delay = secondsLeft > 0 ? DeltaDNAHandler::ConvertToInt(secondsLeft) : kNever;
-  return {liveops.currentMeal().mealName + " is ready!", "Your customers are waiting!",
-          TimeSpan::FromSeconds(delay)};
+  const std::string meal = LocalizationUtils::Get(currentMeal().nameLocKey());
+  return {LocalizationUtils::GetWithParams("LIVEOPS_NOTICE_TITLE", {{"meal", meal}}),
+          LocalizationUtils::Get("LIVEOPS_NOTICE_MESSAGE"), TimeSpan::FromSeconds(delay)};
 }
 
 void CookingGameManager::LogDDNAEvent(int missionLevelParam) const {
   DeltaDNAHandler::LogEvent(
       EventInfo{"missions_completed",
-                {{"mission_name", "bbq_customer" + std::to_string(liveops.totalCustomerIndex())},
+                {{"mission_name", "bbq_customer" + std::to_string(totalCustomerIndex())},
                  {"mission_level", missionLevelParam},
                  {"player_level", Master::PlayerLevel()}}});
 }

@@ -28,7 +28,8 @@ class CookingGameManager : public Component {
   // Forgets all progress and clears the kitchen away.
   void Reset();
   NotificationJob NextMealReadyNotification() const;
-  int currentCurrency() const { return liveops.currentScore(); }
+  // The event has no leaderboards, so a control bound to this does nothing.
+  void ShowLeaderboards() {}
 
   OrviaLiveops liveops;
   // Seconds.
@@ -37,6 +38,18 @@ class CookingGameManager : public Component {
   Handle<Menu> menu;
   Handle<EventRewardsPopup> rewardsPopup;
   Handle<CookingTutorial> tutorial;
+
+  // --- The event's progress, as `liveops` keeps it ---
+  int currentCurrency() const { return liveops.currentScore(); }
+  int customerIndex() const { return liveops.customerIndex(); }
+  int totalCustomerIndex() const { return liveops.totalCustomerIndex(); }
+  int mealIndex() const { return liveops.mealIndex(); }
+  int serviceIndex() const { return liveops.serviceIndex(); }
+  DateTime lastServiceTime() const { return liveops.lastServiceTime(); }
+  PersistentListInt& alreadyServed() { return liveops.alreadyServed(); }
+  bool waitingForNextService() const { return liveops.waitingForNextService; }
+  const MealData& currentMeal() const { return liveops.currentMeal(); }
+  double timeBeforeNextService() const { return liveops.timeBeforeNextService(); }
 
   // --- Services and customers: service_loop.cpp ---
   void SetSpeechBubbleActive(bool active);
@@ -57,6 +70,8 @@ class CookingGameManager : public Component {
   // A slot that is neither served nor about to be.
   TargetDish* GetTargetDish(const DishData* dish) const;
   const DishInProgressData* GetDishInProgress(const IngredientList& ingredients) const;
+  // Every station of the running kitchen.
+  const std::vector<Handle<Location>>& locations() const;
 
   Handle<DishInProgress> dishInProgressPrefab;
 

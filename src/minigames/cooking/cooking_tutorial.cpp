@@ -29,7 +29,7 @@ const IngredientData* TaughtIngredient(int group) {
 // The first station of the type that stands at that place in the cooked ingredient's chain.
 Location& StationOfCooked(int placeInChain) {
   const LocationData* type = TaughtIngredient(kCooked)->locations.at(placeInChain);
-  for (const Handle<Location>& station : CookingGameManager::instance->currentLayout->locations) {
+  for (const Handle<Location>& station : CookingGameManager::instance->locations()) {
     if (station->locationData == type) return *station;
   }
   throw std::invalid_argument("The kitchen lacks a station of the taught dish");

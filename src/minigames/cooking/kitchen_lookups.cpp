@@ -3,11 +3,16 @@
 #include "minigames/cooking/ingredient.h"
 #include "minigames/cooking/meal_layout.h"
 
+const std::vector<Handle<Location>>& CookingGameManager::locations() const {
+  return currentLayout->locations;
+}
+
 Location* CookingGameManager::GetAvailableLocation(const LocationData* locationType,
                                                    const IngredientData* ingredient) const {
   if (!currentLayout) return nullptr;
-  for (const Handle<Location>& station : currentLayout->locations) {
-    if (!station->isReserved && station->locationData == locationType && station->IsAvailableFor(ingredient)) {
+  for (const Handle<Location>& station : locations()) {
+    if (!station->isReserved && station->locationData == locationType &&
+        station->IsAvailableFor(ingredient)) {
       return station.Get();
     }
   }
@@ -29,5 +34,5 @@ TargetDish* CookingGameManager::GetTargetDish(const DishData* dish) const {
 }
 
 const DishInProgressData* CookingGameManager::GetDishInProgress(const IngredientList& ingredients) const {
-  return liveops.currentMeal().GetDishInProgress(ingredients);
+  return currentMeal().GetDishInProgress(ingredients);
 }

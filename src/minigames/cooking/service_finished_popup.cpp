@@ -10,7 +10,7 @@
 
 namespace {
 
-double SecondsLeft() { return std::ceil(CookingGameManager::instance->liveops.timeBeforeNextService()); }
+double SecondsLeft() { return std::ceil(CookingGameManager::instance->timeBeforeNextService()); }
 
 }  // namespace
 

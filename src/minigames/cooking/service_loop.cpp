@@ -29,12 +29,12 @@ void CookingGameManager::SetSpeechBubbleActive(bool active) { customerSpeechBubb
 
 void CookingGameManager::UpdateServiceState() {
   liveops.UpdateServiceState();
-  serviceFinishedPopup->SetActive(liveops.waitingForNextService);
-  if (liveops.waitingForNextService) SetSpeechBubbleActive(false);
+  serviceFinishedPopup->SetActive(waitingForNextService());
+  if (waitingForNextService()) SetSpeechBubbleActive(false);
 }
 
 void CookingGameManager::ShowScenery() {
-  const MealData& meal = liveops.currentMeal();
+  const MealData& meal = currentMeal();
   backgroundImg->SetSprite(meal.background);
   counterImg->SetSprite(meal.counter);
 }
@@ -42,7 +42,7 @@ void CookingGameManager::ShowScenery() {
 void CookingGameManager::StartService() {
   ClearKitchen();
   ShowScenery();
-  currentLayout = Instantiate(*liveops.currentMeal().layoutPrefab, *layoutContainer);
+  currentLayout = Instantiate(*currentMeal().layoutPrefab, *layoutContainer);
   currentLayout->node().SetScale(kCollapsedScale);
   TweenScale(currentLayout->node(), 1, kLayoutScaleSeconds);
   CustomerEnter();
@@ -51,13 +51,14 @@ void CookingGameManager::StartService() {
 
 void CookingGameManager::FinishService() {
   liveops.SetLastServiceTime(DateTime::UtcNow());
-  liveops.SetServiceIndex(SaturatingSum(liveops.serviceIndex(), 1));
-  liveops.SetMealIndex((liveops.mealIndex() + 1) % static_cast<int>(liveops.data.meals.size()));
+  liveops.SetServiceIndex(SaturatingSum(serviceIndex(), 1));
+  liveops.SetMealIndex((mealIndex() + 1) % static_cast<int>(liveops.data.meals.size()));
   liveops.SetCustomerIndex(0);
 
   Node& kitchen = currentLayout->node();
   currentLayout = nullptr;
-  TweenScale(kitchen, kCollapsedScale, kLayoutScaleSeconds, {.onComplete = [&kitchen] { kitchen.Destroy(); }});
+  TweenScale(kitchen, kCollapsedScale, kLayoutScaleSeconds,
+             {.onComplete = [&kitchen] { kitchen.Destroy(); }});
   UpdateServiceState();
 }
 
@@ -82,12 +83,12 @@ void CookingGameManager::InitTargetDishes() {
   TransformUtils::DestroyChildrenImmediate(*targetDishesContainer, {});
   currentTargetDishes.clear();
 
-  const bool isFirstMealService = liveops.serviceIndex() == liveops.mealIndex();
-  const std::vector<int>& served = liveops.alreadyServed().value();
+  const bool isFirstMealService = serviceIndex() == mealIndex();
+  const std::vector<int>& served = alreadyServed().value();
   const float slotHeight = targetDishPrefab->node().Size().y;
   float height = 0;
-  for (const DishData* dish : liveops.currentMeal().GetCustomerTargetDishes(
-           liveops.serviceIndex(), liveops.customerIndex(), isFirstMealService)) {
+  for (const DishData* dish :
+       currentMeal().GetCustomerTargetDishes(serviceIndex(), customerIndex(), isFirstMealService)) {
     const int index = static_cast<int>(currentTargetDishes.size());
     TargetDish& slot =
         Instantiate(*targetDishPrefab, *targetDishesContainer, dish->name + std::to_string(index + 1));
@@ -104,15 +105,16 @@ void CookingGameManager::OnTargetDishComplete(TargetDish& targetDish) {
   const int price = targetDish.dishData->price;
   liveops.SetCurrentScore(SaturatingSum(currentCurrency(), price));
   ShowEarning(targetDish);
-  Master::LogEvent("liveops_completeDish",
-                   {{"currentCurrency", currentCurrency()}, {"dish", targetDish.node().name()}, {"price", price}});
+  Master::LogEvent(
+      "liveops_completeDish",
+      {{"currentCurrency", currentCurrency()}, {"dish", targetDish.node().name()}, {"price", price}});
 
   const auto slot = std::ranges::find(currentTargetDishes, &targetDish, &Handle<TargetDish>::Get);
-  liveops.alreadyServed().Add(static_cast<int>(slot - currentTargetDishes.begin()));
+  alreadyServed().Add(static_cast<int>(slot - currentTargetDishes.begin()));
   if (IsOrderComplete()) NextCustomer();
 
   Master::FireDDNAEconomyEvent("bbq_coins", price, Master::EconomyEventSourceType::earned, "bbq_liveops",
-                               "serve_customer" + std::to_string(liveops.totalCustomerIndex()));
+                               "serve_customer" + std::to_string(totalCustomerIndex()));
 }
 
 void CookingGameManager::ShowEarning(const TargetDish& targetDish) {
@@ -122,18 +124,19 @@ void CookingGameManager::ShowEarning(const TargetDish& targetDish) {
 }
 
 bool CookingGameManager::IsOrderComplete() const {
-  return std::ranges::all_of(currentTargetDishes, [](const Handle<TargetDish>& slot) { return slot->isComplete; });
+  return std::ranges::all_of(currentTargetDishes,
+                             [](const Handle<TargetDish>& slot) { return slot->isComplete; });
 }
 
 void CookingGameManager::NextCustomer() {
-  liveops.alreadyServed().Reset();
+  alreadyServed().Reset();
   customerChange_ = StartSequence(ChangeCustomer());
 }
 
 Sequence CookingGameManager::ChangeCustomer() {
   CustomerLeave();
   co_await Seconds(kSecondsBetweenCustomers);
-  if (liveops.customerIndex() < liveops.currentMeal().customerCount) {
+  if (customerIndex() < currentMeal().customerCount) {
     CustomerEnter();
   } else {
     FinishService();
@@ -145,8 +148,8 @@ void CookingGameManager::CustomerLeave() {
     TweenScale(slot->node(), kCollapsedScale, kOrderFadeSeconds, {.ease = Ease::Linear});
   }
   customer->Leave();
-  liveops.SetCustomerIndex(SaturatingSum(liveops.customerIndex(), 1));
-  liveops.SetTotalCustomerIndex(SaturatingSum(liveops.totalCustomerIndex(), 1));
+  liveops.SetCustomerIndex(SaturatingSum(customerIndex(), 1));
+  liveops.SetTotalCustomerIndex(SaturatingSum(totalCustomerIndex(), 1));
   SetSpeechBubbleActive(false);
   LogDDNAEvent(1);
 }

@@ -29,11 +29,15 @@ bool EventBase::IsAnnounced() const {
   return currentEventState == SpecialEventState::Active || currentEventState == SpecialEventState::Countdown;
 }
 
-std::string EventBase::GetFinalKey(std::string_view baseKey) const {
-  return std::string(baseKey) + "_" + serializationKey;
+const std::string& EventBase::GetFinalKey(std::string_view baseKey) const {
+  const auto known = finalKeys_.find(baseKey);
+  if (known != finalKeys_.end()) return known->second;
+  return finalKeys_.emplace(baseKey, std::string(baseKey) + "_" + serializationKey).first->second;
 }
 
-int EventBase::GetInt(std::string_view variableKey) const { return Settings::GetInt(GetFinalKey(variableKey)); }
+int EventBase::GetInt(std::string_view variableKey) const {
+  return Settings::GetInt(GetFinalKey(variableKey));
+}
 
 void EventBase::SetInt(std::string_view variableKey, int value) const {
   Settings::SetInt(GetFinalKey(variableKey), value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +59,7 @@ class EventBase {
   Signal<> OnEventStateChanged;
 
   // --- The progress, which lives in the settings store ---
-  std::string GetFinalKey(std::string_view baseKey) const;
+  const std::string& GetFinalKey(std::string_view baseKey) const;
   int GetInt(std::string_view variableKey) const;
   void SetInt(std::string_view variableKey, int value) const;
   int currentScore() const { return GetInt(CURRENT_SCORE_KEY); }
@@ -68,11 +69,16 @@ class EventBase {
   void Reset();
 
   std::vector<std::unique_ptr<EventReward>> rewards;
+  // Set before the first key is asked for.
   std::string serializationKey;
 
  protected:
   virtual bool IsEnabled() const { return true; }
   virtual void OnReset() {}
+
+ private:
+  // By base key. The progress is read in every frame, which must not allocate.
+  mutable std::map<std::string, std::string, std::less<>> finalKeys_;
 };
 
 template <class T>

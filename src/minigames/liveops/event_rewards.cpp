@@ -1,9 +1,8 @@
 #include "minigames/liveops/event_rewards.h"
 
-#include <cmath>
-
 #include "core/localization.h"
 #include "core/master.h"
+#include "core/rounding.h"
 #include "progression/avatar_system.h"
 
 namespace {
@@ -30,7 +29,7 @@ void EventRewardAvatar::Apply() const {
   if (Orvia::OrviaAvatar* avatar = AvatarSystem::instance->GetAvatar(avatarName)) avatar->ForceUnlock();
 }
 
-std::string EventRewardAvatar::GetDescription() const { return "+1 avatar"; }
+std::string EventRewardAvatar::GetDescription() const { return Counted(1, "LIVEOPS_REWARDS_AVATAR"); }
 
 void EventRewardCash::Apply() const {
   const double amount = GetTotalEarned();
@@ -40,7 +39,7 @@ void EventRewardCash::Apply() const {
 
 std::string EventRewardCash::GetDescription() const {
   // In whole cents, as it will be paid.
-  return "+" + Culture::Current().General(std::nearbyint(GetTotalEarned() * 100) / 100);
+  return "+" + Culture::Current().General(RoundToCents(GetTotalEarned()));
 }
 
 double EventRewardCash::GetTotalEarned() const {
@@ -74,7 +73,8 @@ std::string EventRewardMedal::GetDescription() const {
 void EventRewardMultiplier::Apply() const { Master::instance->AddMultiplier(multiplier); }
 
 std::string EventRewardMultiplier::GetDescription() const {
-  return "+" + Culture::Current().General(multiplier) + " multiplier";
+  return "+" + Culture::Current().General(multiplier) + " " +
+         LocalizationUtils::Get("LIVEOPS_REWARDS_MULTIPLIER");
 }
 
 void EventRewardPack::Apply() const {

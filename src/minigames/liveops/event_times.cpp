@@ -15,6 +15,13 @@ std::optional<DateTime> MomentOf(const SerializableDateTime& time) {
   return DateTime::FromCivil({time.year, time.month, time.day, time.hour, time.minute, time.second});
 }
 
+// Unlike Settings::GetString it makes no copy, since a countdown asks in every frame.
+std::string_view StoredText(std::string_view key) {
+  const auto setting = Settings::All().find(key);
+  const auto* text = setting == Settings::All().end() ? nullptr : std::get_if<std::string>(&setting->second);
+  return text == nullptr ? std::string_view() : *text;
+}
+
 }  // namespace
 
 SerializableDateTime::SerializableDateTime(int year, int month, int day, int hour, int minute, int second)
@@ -44,7 +51,7 @@ SerializableTimeSpan::operator TimeSpan() const {
 }
 
 DateTime PlayerPrefsDateTime::GetDateTime(std::string_view key, DateTime defaultValue) {
-  const std::string text = Settings::GetString(key);
+  const std::string_view text = StoredText(key);
   const char* const end = text.data() + text.size();
   std::int64_t packed = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, packed);

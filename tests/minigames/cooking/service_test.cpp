@@ -113,6 +113,19 @@ TEST(CookingService, TheNoticeComesWhenTheNextMealIsDue) {
   EXPECT_EQ(notice.delay, TimeSpan::FromSeconds(1800));
 }
 
+TEST(CookingService, TheNoticeAndThePrizesSpeakThePlayersLanguage) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"en-US", {"Lunch is ready!", "Your customers are waiting!", "+1 avatar", "+0.25 multiplier"}},
+      {"de-DE", {"Mittagessen ist fertig!", "Deine Gäste warten!", "+1 Avatar", "+0,25 Faktor"}}};
+  for (const auto& [locale, texts] : cases) {
+    TestGame game = GameInKitchen({.locale = locale});
+    game.Tap("ShowRewardsPopup");
+    const NotificationJob notice = Cooking().NextMealReadyNotification();
+    EXPECT_THAT(texts, ElementsAre(notice.title, notice.message, game.TextOf("reward8/card/descriptionTxt"),
+                                   game.TextOf("reward9/card/descriptionTxt")));
+  }
+}
+
 TEST(CookingService, ReportsVisitsAndCustomers) {
   TestGame game = GameInKitchen();
   game.Wait(3);
