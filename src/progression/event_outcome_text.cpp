@@ -31,6 +31,10 @@ std::string ItemName(const std::string& label) {
   return LocalizationUtils::GetWithParams("RANDOM_EVENT_ITEM", {{"name", item->labelLocalized()}});
 }
 
+bool IsJobless() {
+  return Master::instance && Master::instance->GetJob(Master::instance->currentJob) == nullptr;
+}
+
 // None before the game has started.
 UIHandler* DimmedForDialog() {
   if (!Master::instance || !Master::Initialized) return nullptr;
@@ -71,6 +75,8 @@ std::string EventOutcome::GetResultMessage(double finalRewardAmount, const std::
   if (impactType == ImpactType::Neutral) return inTense("RANDOM_EVENT_NEUT_FUTURE", "RANDOM_EVENT_NEUT_PAST");
   if (rewardType == RewardType::Item && finalRewardAmount == 0)
     return LocalizationUtils::Get("RANDOM_EVENT_NO_ROOM");
+  if (rewardType == RewardType::CurrentJobExp && IsJobless())
+    return LocalizationUtils::Get("RANDOM_EVENT_NO_JOB");
 
   const double size = std::abs(finalRewardAmount);
   const std::string symbol = rewardType == RewardType::Cash ? Master::InGameCurrencySymbol : "";

@@ -143,6 +143,8 @@ void MissionSystem::UpdateButtonText() {
     return;
   }
   mainButtonText->SetText(mission == nullptr ? "-" : Whole(progress * 100) + "%");
+  mainButtonTextPulse->on = false;
+  mainButtonText->SetColor(kWhite);
   mainButtonProgFill->SetColor(mainButtonProgColor);
 }
 

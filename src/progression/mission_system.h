@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 
 class PulseColorUI;
+class TMPColorPulse;
 
 class MissionSystem : public Component {
  public:
@@ -39,6 +40,8 @@ class MissionSystem : public Component {
   Handle<Image> mainButtonProgFill;
   Color mainButtonProgColor;
   Handle<PulseColorUI> mainButtonProgPulser;
+  // On until a mission is first shown unfinished: it marks a reward that was waiting at launch.
+  Handle<TMPColorPulse> mainButtonTextPulse;
 
   Handle<Node> missionMenuObject;
   Handle<Text> missionNameText, missionProgressText, missionRewardText;

@@ -49,6 +49,8 @@ void FillTopBarButton(UIHandler& ui, MissionSystem& missions) {
   missions.mainButtonProgPulser = IdlePulse(fill, kDeepGreen, kGreen);
   missions.mainButtonText =
       Label(track, "mainButtonText", Fill(), ButtonStyle().Sized(32).Colored(kWhite).OneLine());
+  missions.mainButtonTextPulse = missions.mainButtonText->node().Add<TMPColorPulse>();
+  missions.mainButtonTextPulse->Initialize(kPulseSpeed, *missions.mainButtonText, {kWhite, kPaleYellow});
 
   ui.missionHighlight = Panel(button, "missionHighlight", Fill(), kTeal.WithAlpha(0.25f)).node();
   ui.missionHighlight->Hide();

@@ -1,4 +1,5 @@
 // Master: one shift, from the tap to the save, and what may befall a criminal on it.
+#include <algorithm>
 #include <cmath>
 
 #include "core/master.h"
@@ -28,7 +29,7 @@ void AlertToPromotion(Master& master, const Job& held) {
       Master::ShowedPromotionTutForJob(next)) {
     return;
   }
-  TutorialController::instance->StartFlow("job_promotion");
+  TutorialController::instance->StartFlow(TutorialController::kPromotionFlow);
   Settings::SetInt(PromotionTutorialKey(*next), 1);
 }
 
@@ -61,7 +62,7 @@ void Wound(Master& master, double shareOfHealth, const char* messageKey) {
 
 void Arrest(Master& master, Job& job) {
   master.ForfeitJobProgress(job);
-  const double fine = 0.5 * master.cash;
+  const double fine = 0.5 * std::max(master.cash, 0.0);
   master.AddCash(-fine);
   master.ui->Choice("POPUP_ARRESTED_TITLE", "POPUP_ARRESTED_BODY",
                     {master.ui->CloseButton("POPUP_ARRESTED_BUTTON")});

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "progression/achievement_system.h"
 #include "progression/avatar_system.h"
 #include "services/game_services_handler.h"
 #include "services/services_fixture.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -21,6 +24,58 @@ void TapAvatar(TestGame& game, const std::string& name) {
 
 const std::string& Selected() { return AvatarSystem::instance->selectedAvatar; }
 
+using Deed = std::function<void(TestGame&)>;
+
+Deed Doing(const char* action, const char* argument = "") {
+  return [=](TestGame& game) { game.Do(action, argument); };
+}
+
+// The last dollar up to that much in this life.
+Deed Earning(double total) {
+  return [=](TestGame& game) {
+    game.master().lifetimeCash = total - 1;
+    game.master().AddCash(1);
+  };
+}
+
+Deed ReachingLevel(double level) { return Earning(Master::GetMoneyForLevel(level) + 0.5); }
+
+Deed ClassNumber(double credits) {
+  return [=](TestGame& game) {
+    game.master().GetMajor("Art")->credits = credits - 1;
+    game.master().intelligence = game.master().charisma = 10;
+    game.master().ReplenishAllStats();
+    game.Do("Master.AttendClass", "Art");
+    game.Wait(1.1);
+  };
+}
+
+Deed Tapping(const char* menu, const char* input, const char* button) {
+  return [=](TestGame& game) {
+    Open(game, menu);
+    if (input != nullptr) game.Type(input, "10");
+    game.Tap(button);
+  };
+}
+
+void FinishAFlow(TestGame& game) {
+  game.Do("TutorialController.StartFlow", TutorialController::kPromotionFlow);
+  while (TutorialController::InFlow) game.Do("TutorialController.MoveNext");
+}
+
+void MoveUpToCashier(TestGame& game) {
+  game.Do("Master.ApplyForJob", "Dishwasher");
+  game.master().totalExp = game.master().GetJob("Cashier")->data.expReq;
+  game.Do("Master.ApplyForJob", "Cashier");
+}
+
+void PlayBlackjack(TestGame& game) {
+  Tapping("Casino", "BJBetAmount", "DealBlackJackHand")(game);
+  game.Wait(3);
+  if (game.CanTap("BJStandButton")) game.Tap("BJStandButton");
+  game.Wait(10);
+}
+
 TEST(Achievements, RowsShowProgressUntilTheGameServicesReportThemComplete) {
   TestGame game = GameWithServices();
   game.master().lifetimeCash = 500;
@@ -36,14 +91,52 @@ TEST(Achievements, RowsShowProgressUntilTheGameServicesReportThemComplete) {
   EXPECT_FALSE(game.IsShown("Rebirth/avatarRewardObj"));
 }
 
-TEST(Achievements, AllOfThemCanBeCompletedAndUnlockEveryAvatar) {
+TEST(Achievements, EachIsEarnedByItsDeedAndTogetherTheyUnlockEveryAvatar) {
+  const std::vector<std::pair<std::string, Deed>> deeds = {
+      {"FirstSteps", FinishAFlow},
+      {"EmployeeoftheMonth", MoveUpToCashier},
+      {"Trainee", ReachingLevel(2)},
+      {"Novice", ReachingLevel(5)},
+      {"Thousandaire", Earning(1e3)},
+      {"Intermediate", ReachingLevel(8)},
+      {"Adept", ReachingLevel(12)},
+      {"Expert", ReachingLevel(15)},
+      {"Master", ReachingLevel(20)},
+      {"GrandMaster", ReachingLevel(25)},
+      {"Millionaire", Earning(1e6)},
+      {"Lord", ReachingLevel(30)},
+      {"HighLord", ReachingLevel(40)},
+      {"Guru", ReachingLevel(50)},
+      {"Billionaire", Earning(1e9)},
+      {"Enlightened", ReachingLevel(75)},
+      {"Divine", ReachingLevel(100)},
+      {"Stonks", Tapping("Stocks", "stockInput", "BuyStock")},
+      {"MoreStonks", Tapping("Stocks", "stockInput", "SellStock")},
+      {"PassiveAggressive", Tapping("Business", nullptr, "BuyBusiness")},
+      {"WarmWheels", Doing("Master.BuyItem", "Used Car")},
+      {"GamblersFallacy", PlayBlackjack},
+      {"Nerd", ClassNumber(100)},
+      {"Egghead", ClassNumber(250)},
+      {"Poindexter", ClassNumber(500)},
+      {"Einstein", ClassNumber(800)},
+      {"Rebirth", Doing("Master.ResetLife")},
+  };
+  ASSERT_THAT(deeds, SizeIs(kAchievementNames.size()));
+
   TestGame game = GameWithServices();
-  for (std::size_t i = 0; i < kAchievementNames.size(); ++i) {
-    GameServicesHandler::SubmitAchievement(static_cast<AchievementNames>(i));
-  }
-  Open(game, "Achievements");
-  for (const Orvia::OrviaAchievement& achievement : AchievementSystem::instance->achievements) {
-    EXPECT_TRUE(achievement.complete) << achievement.achievementName;
+  game.master().RemoveAds();
+  game.master().cash = 1e5;
+  const auto isComplete = [&game](const std::string& name) {
+    game.Do("ChooseBox.Close");
+    AchievementSystem::instance->RefreshAchievementMenu();
+    game.Wait(0.1);
+    return AchievementSystem::instance->GetAchievement(name)->complete;
+  };
+  for (const auto& [name, deed] : deeds) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(isComplete(name));
+    deed(game);
+    EXPECT_TRUE(isComplete(name));
   }
 
   Open(game, "Avatars");

@@ -97,6 +97,18 @@ TEST(Missions, AClaimThatSavesOnItsWayCannotBeRepeatedAfterACrash) {
   EXPECT_EQ(game.TextOf("mainButtonText"), "-");
 }
 
+TEST(Missions, AWaitingRewardPulsesTheButtonsTextUntilItIsClaimed) {
+  TestGame game = GameWithTwoMissions(true);
+  Report("work", 3);
+  game.Restart();
+  game.Wait(0.3);
+  const Text& label = *MissionSystem::instance->mainButtonText;
+  EXPECT_NE(label.color(), kWhite);
+  game.Do("MissionSystem.ClaimMissionReward");
+  game.Wait(0.3);
+  EXPECT_EQ(label.color(), kWhite);
+}
+
 TEST(Missions, LoadingMatchesRowsByLabel) {
   TestGame game = GameWithTwoMissions(true);
   std::vector<Orvia::Mission> saved(2);

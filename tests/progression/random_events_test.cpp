@@ -133,6 +133,9 @@ TEST(EventOutcome, AnOfferChangesNothingUntilItsAdIsWatched) {
 TEST(EventOutcome, ExperienceGoesToTheTotalOfTheJobsKindAndStopsAtZero) {
   TestGame game;
   Master& master = game.master();
+  Outcome(Reward::CurrentJobExp, 3).Execute(0);
+  EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr(game.Text("RANDOM_EVENT_NO_JOB")));
+
   Master::NegateRequirements = true;
   master.ApplyForJob(master.criminalJobs.at(0)->label);
   Outcome(Reward::CurrentJobExp, 7).Execute(0);
@@ -155,6 +158,33 @@ TEST(EventOutcome, OnlyWhatFitsInTheFridgeIsCalledAGain) {
   EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr("You gained 1 × Pizza!"));
   Outcome(Reward::Item, 3, "Pizza").Execute(0);
   EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr(game.Text("RANDOM_EVENT_NO_ROOM")));
+}
+
+TEST(EventOutcome, ADebtBuysNothingSurvivesARestartAndCanBeWorkedOff) {
+  TestGame game;
+  Outcome(Reward::Cash, -40).Execute(0);
+  game.Restart();
+  Master& master = game.master();
+  for (int amounts = 0; amounts < 3; ++amounts) {
+    master.BuyItem("Instant Ramen");
+    master.CycleStoreMult();
+  }
+  EXPECT_EQ(master.GetAmountOfItemTypeOwned("Food"), 0);
+
+  // An arrest, whose fine is half of the cash.
+  Random::Script({0, 0.9f});
+  master.CrimeConsequenceCheck(*master.criminalJobs.at(0));
+  EXPECT_EQ(game.DialogTitle(), game.Text("POPUP_ARRESTED_TITLE"));
+  EXPECT_EQ(master.cash, -20);
+
+  game.Tap("centerButton");
+  master.ApplyForJob("Dishwasher");
+  for (int shift = 0; shift < 4; ++shift) {
+    game.Do("Master.Work");
+    game.Wait(1.2);
+  }
+  master.BuyItem("Instant Ramen");
+  EXPECT_EQ(master.GetAmountOfItemTypeOwned("Food"), 1);
 }
 
 TEST(EventOutcome, AFatalOneLeavesTheDeathDialogStanding) {
