@@ -50,6 +50,18 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   EXPECT_EQ(Step(), "");
 }
 
+TEST(CookingTutorial, WaitsForThePieceToLandOnAMachineThatStalls) {
+  TestGame game;
+  EnterKitchen(game);
+  game.Wait(0.5);
+  game.Tap("centerButton");
+  FollowHand(game);
+  game.Wait(0.5);
+  FollowHand(game);
+  for (int frame = 0; frame < 2; ++frame) game.runtime().Frame(0.25);
+  EXPECT_EQ(Step(), "WaitCook");
+}
+
 TEST(CookingTutorial, EndsWithTheEvent) {
   for (const int taps : {-1, 0, 1, 2}) {
     SCOPED_TRACE(taps);
