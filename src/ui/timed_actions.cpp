@@ -1,5 +1,5 @@
 // The bars of the work shift, the class and the home actions. Input is blocked while one fills.
-// Each completion is guarded: one that fails, as its save may, must not leave the bar to pay again.
+// Each completion is guarded: one that fails must not leave the bar to pay again.
 #include <algorithm>
 
 #include "core/master.h"

@@ -77,6 +77,7 @@ void LimitFactors(PlayerData& data) {
 
 void LimitHoldings(PlayerData& data) {
   Limit(data.bankBalance, 0);
+  for (Orvia::Job& job : data.jobs) Limit(job.experience, 0);
   for (Orvia::Stock& stock : data.currentStocks) {
     Limit(stock.sharesOwned, 0);
     Limit(stock.price, 0, kHighestStockPrice);
