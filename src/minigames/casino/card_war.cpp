@@ -26,7 +26,7 @@ void Casino::DealCWHand() {
   if (!TakeStake(*CWBetAmount, kWarGame)) return;
   OpenTable(*CWButtons, *CWBetPanel);
   NewShoe();
-  StartSequence(DealCW(false));
+  StartSequence(DealCW(/*atWar=*/false));
 }
 
 void Casino::NewCWHand() {
@@ -36,24 +36,33 @@ void Casino::NewCWHand() {
     return;
   }
   PlaceBet(kWarGame);
+  NewCW();
+}
+
+void Casino::NewCW() {
   ClearCardTable();
   RenewUsedShoe();
-  StartSequence(DealCW(false));
+  StartSequence(DealCW(/*atWar=*/false));
 }
 
 void Casino::CWWar() {
   if (turn_ != Turn::WarOrSurrender) return;
   if (currentBet > master->cash) {
-    master->ui->Message(
-        LocalizationUtils::Get("MESSAGE_NOT_ENOUGH_CASH") + "\n" + LocalizationUtils::Get("MESSAGE_DOUBLE_BET"), 2);
+    master->ui->Message(LocalizationUtils::Get("MESSAGE_NOT_ENOUGH_CASH") + "\n" +
+                            LocalizationUtils::Get("MESSAGE_DOUBLE_BET"),
+                        2);
     return;
   }
   SetTurn(Turn::Dealer);
   master->AddCash(-currentBet);
   ReportStake(kWarGame);
+  WarDealCW();
+}
+
+void Casino::WarDealCW() {
   RenewUsedShoe();
   currentDeckProgress += kCardsBurnedForWar;
-  StartSequence(DealCW(true));
+  StartSequence(DealCW(/*atWar=*/true));
 }
 
 void Casino::CWSurrender() {

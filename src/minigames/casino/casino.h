@@ -111,6 +111,8 @@ class Casino : public Component {
   void DealPlayerCard();
   void RefreshDealerTotal();
 
+  void NewCW();
+  void WarDealCW();
   Sequence DealCW(bool atWar);
   Sequence EndGameWar(WarEnd condition);
   void RenewUsedShoe();

@@ -37,6 +37,9 @@ std::vector<float> ChartedPrices(const Stock& s, const RangeView& view) {
   return {history.end() - count, history.end()};
 }
 
+float FindPriceMin(const std::vector<float>& prices) { return std::ranges::min(prices); }
+float FindPriceMax(const std::vector<float>& prices) { return std::ranges::max(prices); }
+
 std::string PriceText(float price) { return Culture::Current().Grouped(price, price > 0.1f ? 2 : 3); }
 
 }  // namespace
@@ -90,7 +93,8 @@ void StockMarket::HighlightCurrentStock() {
 void StockMarket::DrawLine(const Stock& s, Range state) {
   const RangeView& view = ViewOf(state);
   const std::vector<float> prices = ChartedPrices(s, view);
-  const auto [min, max] = std::ranges::minmax(prices);
+  const float min = FindPriceMin(prices);
+  const float max = FindPriceMax(prices);
   const float lo = min - min / kHeadroomParts;
   const float hi = max + max / kHeadroomParts;
   SetChartPrices(lo, hi);
