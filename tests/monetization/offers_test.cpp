@@ -58,7 +58,7 @@ TEST(Offers, TheBusinessOfferNeedsTimeAndMoneyAsksTwiceAndSellsOnce) {
 TEST(Offers, TheStarterPackComesWithTheCashiersJobAndCanBeDeclined) {
   TestGame game = SettledGame();
   game.Do("Master.ApplyForJob", "Dishwasher");
-  game.master().totalExp = 25;
+  game.master().totalExp = 30;
   game.Do("Master.ApplyForJob", "Cashier");
   for (const char* title : {"STARTER_PACK_POPUP_TITLE", "STARTER_PACK_POPUP_TITLE_2"}) {
     EXPECT_EQ(game.DialogTitle(), game.Text(title));

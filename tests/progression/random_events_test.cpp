@@ -179,7 +179,7 @@ TEST(EventOutcome, ADebtBuysNothingSurvivesARestartAndCanBeWorkedOff) {
 
   game.Tap("centerButton");
   master.ApplyForJob("Dishwasher");
-  for (int shift = 0; shift < 4; ++shift) {
+  for (int shift = 0; shift < 5; ++shift) {
     game.Do("Master.Work");
     game.Wait(1.2);
   }

@@ -59,8 +59,8 @@ TEST(Work, AShiftCompletesOnItsFiftySecondTickAndReportsInOrder) {
   EXPECT_FALSE(game.CanTap("OpenHome"));
   game.Wait(1 / 60.0);
 
-  EXPECT_EQ(game.master().cash, cash + 8);
-  EXPECT_DOUBLE_EQ(game.master().GetJob("Dishwasher")->hourlyRate, 8.08);
+  EXPECT_EQ(game.master().cash, cash + 5);
+  EXPECT_DOUBLE_EQ(game.master().GetJob("Dishwasher")->hourlyRate, 5.05);
   EXPECT_EQ(game.TextOf("energyText"), "9 / 10");
   EXPECT_EQ(game.TextOf("hungerText"), "45 / 50");
   EXPECT_EQ(game.master().deathAction, "Work");
@@ -74,12 +74,12 @@ TEST(Work, AShiftCompletesOnItsFiftySecondTickAndReportsInOrder) {
   }
   EXPECT_EQ(order, (std::vector<std::string>{"appAnalytics work", "analytics game_economy", "haptics",
                                              "analytics work"}));
-  EXPECT_FLOAT_EQ(game.Events("analytics", "work").at(0).Get<float>("job_pay"), 8.08f);
+  EXPECT_FLOAT_EQ(game.Events("analytics", "work").at(0).Get<float>("job_pay"), 5.05f);
 }
 
 TEST(Work, ARefusalListsWhatIsMissing) {
   const std::vector<std::array<std::string, 3>> cases{
-      {"EntryJobs", "Barista", "Need 120 total exp.\nNeed 2 charisma."},
+      {"EntryJobs", "Barista", "Need 160 total exp.\nNeed 2 charisma."},
       {"CriminalJobs", "Shoplifter", "Need 40 total crime exp."},
       // A higher degree does not open a lower degree's job.
       {"DegreeJobs", "Sign Painter", "Need Associate's in Art.\nNeed 100 total exp."},
@@ -130,7 +130,7 @@ TEST(Work, EveryFifthChangeLocksTheNextForAnHour) {
 TEST(Work, ThePromotionAlertShowsUntilTheJobsAreLookedAt) {
   TestGame game({.settings = {{"showed_promote_tut_Cashier", 1}}});
   Take(game, "EntryJobs", "Dishwasher");
-  game.master().totalExp = 18;
+  game.master().totalExp = 28;
   WorkAShift(game);
   EXPECT_FALSE(game.IsShown("nextJobAlert"));
   WorkAShift(game);
@@ -147,13 +147,13 @@ TEST(Work, CrimeHasItsConsequences) {
     float risk, outcome;
     double health, cash, crimeExp;
   };
-  // The pay's draw is 1 throughout: 14 and three tenths.
-  for (const Case& c : {Case{0.031f, 0, 10, 1000, 1}, Case{0.03f, 0.24f, 5, 1000, 1},
+  // The pay's draw is 1 throughout: 10 and three tenths.
+  for (const Case& c : {Case{0.021f, 0, 10, 1000, 1}, Case{0.02f, 0.24f, 5, 1000, 1},
                         Case{0, 0.25f, 1, 1000, 1}, Case{0, 0.5f, 10, 500, 0}, Case{0, 1, 10, 1000, 1}}) {
     SCOPED_TRACE(testing::Message() << c.risk << " " << c.outcome);
     TestGame game;
     Take(game, "CriminalJobs", "Pickpocket");
-    game.master().cash = 981.8;
+    game.master().cash = 987;
     Random::Script({1, c.risk, c.outcome});
     game.master().CompleteWork();
     EXPECT_DOUBLE_EQ(game.master().hp.currentValue, c.health);
@@ -172,7 +172,7 @@ TEST(Work, TheCardStaysJoblessAndNoRowSelectedAfterALifeReset) {
   EXPECT_EQ(game.TextOf("curJobDesc/texts/jobName"), game.Text("JOBS_JOBLESS"));
   EXPECT_EQ(game.TextOf("curJobDesc/texts/jobRate"), UIHandler::HourlyRateText(0));
   EXPECT_TRUE(SelectedRows(game).empty());
-  EXPECT_EQ(game.master().GetJob("Dishwasher")->hourlyRate, 12);
+  EXPECT_EQ(game.master().GetJob("Dishwasher")->hourlyRate, 7.5);
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TutorialDialogue& CookingTutorial::Step(const std::string& title) const {
 
 void CookingTutorial::OnDisplayDialogue(TutorialDialogue& step) {
   if (step.title == "WaitCook") {
-    InitTutorialDialogue(step, &CookingPiece()->node());
+    // After a slow frame the piece is still on its way.
+    const Location& cooker = StationOfCooked(0);
+    InitTutorialDialogue(step, cooker.currentIngredients.empty() ? &cooker.node() : &CookingPiece()->node());
     wait_ = StartSequence(MoveOnOnceCooked());
   } else if (step.title == "TapCooked") {
     const Handle<Ingredient> piece = CookingPiece();

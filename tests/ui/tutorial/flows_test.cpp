@@ -108,7 +108,7 @@ TEST(TutorialFlows, ANewPlayerDoesEachThingOnce) {
 TEST(TutorialFlows, ThePromotionLeadsToTheCashiersJob) {
   TestGame game = Dishwasher({{"showed_promote_tut_Cashier", 0}});
   game.Do("UIHandler.OpenMenu", "CriminalJobs");
-  game.master().totalExp = 19;
+  game.master().totalExp = 29;
   WorkAShift(game);
   ASSERT_TRUE(TutorialController::InFlow);
   TapToTheEnd(game);
