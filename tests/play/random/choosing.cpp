@@ -10,8 +10,14 @@ namespace {
 // Longer than any timed action, ad or pause of the tutorial.
 constexpr double kPatienceSeconds = 40;
 constexpr double kGlanceSeconds = 0.5;
-// Even at random, nothing takes this many inputs to get out of.
-constexpr int kMostInputsToLeave = 1500;
+// Even at random, neither takes this many inputs to get out of.
+constexpr int kMostInputsInFlow = 600;
+constexpr int kMostInputsCovered = 1500;
+// One choice in so many begins a run of taps on one control, and one starts or stops lingering on a screen.
+constexpr std::size_t kChoicesPerRun = 40;
+constexpr std::size_t kLongestRun = 25;
+constexpr std::size_t kChoicesPerMood = 30;
+constexpr double kLingeringAppeal = 0.03;
 // A node that is this large and catches taps covers all that is drawn before it.
 constexpr Vec2 kCoverSize{1080, 1700};
 constexpr Vec2 kScreenEdge{2, 1000};
@@ -33,12 +39,24 @@ Control* RandomPlayer::AwaitControl() {
   for (double waited = 0; waited < kPatienceSeconds; waited += kGlanceSeconds) {
     if (game_.ui().cheaterPanel->IsShown()) game_.runtime().Quit();
     if (game_.runtime().HasQuit()) return nullptr;
-    if (Control* control = ChooseControl()) return control;
+    if (Control* control = game_.ui().blocker->IsShown() ? nullptr : NextControl()) return control;
     Pass(kGlanceSeconds);
     inspector_.CheckGame();
   }
   const Node* hit = game_.runtime().HitTest(kScreenEdge);
   throw GameFault("Nothing can be tapped" + (hit == nullptr ? "" : " past " + hit->Path()) + ".");
+}
+
+// It takes a run of shifts to earn a promotion, or to die of them.
+Control* RandomPlayer::NextControl() {
+  if (runLeft_-- > 0 && lastChosen_ && lastChosen_->node().IsShown() &&
+      game_.player().CanTap(lastChosen_->node())) {
+    return lastChosen_.Get();
+  }
+  runLeft_ = dice_.OneIn(kChoicesPerRun) ? static_cast<int>(dice_.Below(kLongestRun)) : 0;
+  if (dice_.OneIn(kChoicesPerMood)) lingering_ = !lingering_;
+  lastChosen_ = ChooseControl();
+  return lastChosen_.Get();
 }
 
 Control* RandomPlayer::ChooseControl() {
@@ -47,6 +65,7 @@ Control* RandomPlayer::ChooseControl() {
   for (Candidate& candidate : candidates) {
     const Kind& kind = *candidate.kind;
     candidate.weight = kind.appeal / std::sqrt(1.0 + kind.taps) / std::sqrt(kind.onScreen);
+    if (lingering_ && kind.leaves) candidate.weight *= kLingeringAppeal;
     total += candidate.weight;
   }
   for (const Candidate& candidate : candidates) candidate.kind->onScreen = 0;
@@ -82,7 +101,7 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::UncoveredControls() {
   return candidates;
 }
 
-// A button is known by its first action, and any other control by its name and its list.
+// A button is known by its first action, and any other control by its name.
 RandomPlayer::Kind& RandomPlayer::KindOf(const SeenNode& seen) {
   auto& [control, kind] = kindsOfControls_[&seen];
   if (control) return *kind;
@@ -93,7 +112,10 @@ RandomPlayer::Kind& RandomPlayer::KindOf(const SeenNode& seen) {
     return *kind;
   }
   const Action& action = button->authored.actions.front();
-  kind = &kinds_[action.name == "UIHandler.OpenMenu" ? action.argument : action.name];
+  const bool opensMenu = action.name == "UIHandler.OpenMenu";
+  kind = &kinds_[opensMenu ? action.argument : action.name];
+  kind->leaves =
+      opensMenu || action.name.ends_with(".Close") || seen.node->Path().starts_with("safeAreaMain/bars");
   if (const auto appeal = kAppeal.find(action.name); appeal != kAppeal.end()) kind->appeal = appeal->second;
   return *kind;
 }
@@ -101,7 +123,7 @@ RandomPlayer::Kind& RandomPlayer::KindOf(const SeenNode& seen) {
 void RandomPlayer::CheckNothingStays() {
   if (!TutorialController::instance->grayer->IsShown()) lastUndimmed_ = inputsMade_;
   if (!TutorialController::InFlow) lastOutOfFlow_ = inputsMade_;
-  if (inputsMade_ - lastOutOfFlow_ > kMostInputsToLeave) throw GameFault("A tutorial flow does not end.");
-  if (inputsMade_ - lastUndimmed_ > kMostInputsToLeave) throw GameFault("The dim layer stays.");
-  if (inputsMade_ - lastUncovered_ > kMostInputsToLeave) throw GameFault("The screens stay covered.");
+  if (inputsMade_ - lastOutOfFlow_ > kMostInputsInFlow) throw GameFault("A tutorial flow does not end.");
+  if (inputsMade_ - lastUndimmed_ > kMostInputsInFlow) throw GameFault("The dim layer stays.");
+  if (inputsMade_ - lastUncovered_ > kMostInputsCovered) throw GameFault("The screens stay covered.");
 }

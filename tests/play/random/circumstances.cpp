@@ -11,15 +11,16 @@ namespace {
 struct Start {
   const char* name;
   bool hasSave = true;
-  // In place of the sample save's money, experience and gems, unless 0.
+  // In place of the sample save's own, unless the fortune is 0.
   double fortune = 0;
   double experience = 0;
   double gems = 0;
+  double multiplier = 0;
 };
 
 constexpr std::array kStarts{Start{"a fresh install", false}, Start{"the sample save"},
-                             Start{"a millionaire", true, 8e6, 400, 300},
-                             Start{"a decillionaire", true, 4e34, 5000, 1e6}};
+                             Start{"a millionaire", true, 8e6, 400, 300, 1},
+                             Start{"a decillionaire", true, 4e34, 5000, 1e6, 2500}};
 
 // Each key of services.json, with a value that is not the shipped one.
 constexpr std::array kOtherAnswers{R"({"consent": "doesNotApply"})",
@@ -47,6 +48,7 @@ std::string SaveOf(const Start& start) {
   life.totalExp = life.crimeExp = start.experience;
   life.vitality = life.stamina = life.resilience = life.intelligence = life.charisma = start.experience / 5;
   life.gems = start.gems;
+  life.multiplier = start.multiplier;
   return SaveManager::Encode(life);
 }
 

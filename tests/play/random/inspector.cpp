@@ -10,23 +10,26 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kNeverShown{"<err-localization>", "{", "}", "NaN", "Infinity", "∞"};
+constexpr std::array<std::string_view, 8> kNeverShown{"<err-localization>", "{", "}",    "NaN",
+                                                      "Infinity",           "∞", "$nan", "$inf"};
 // Of a service that has been told to throw.
 constexpr std::string_view kOrderedFailure = " service failed.";
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-bool IsFailure(const LogEntry& entry) {
-  if (entry.type != LogType::Exception && entry.type != LogType::Error) return false;
-  if (Contains(entry.text, kOrderedFailure)) return false;
-  return entry.type == LogType::Exception || Contains(ToLower(entry.text), "exception");
-}
 
 // No word of either language has a capital before an underscore.
 bool HasRawKey(std::string_view text) {
   return std::adjacent_find(text.begin(), text.end(), [](unsigned char first, char second) {
            return second == '_' && std::isupper(first) != 0;
          }) != text.end();
+}
+
+bool IsFailure(const LogEntry& entry) {
+  if (entry.type != LogType::Exception && entry.type != LogType::Error) return false;
+  if (Contains(entry.text, kOrderedFailure)) return false;
+  // A dialog looks up plain texts too, so only what reads like a key counts as missing.
+  if (entry.text.starts_with("Localization error") && HasRawKey(entry.text)) return true;
+  return entry.type == LogType::Exception || Contains(ToLower(entry.text), "exception");
 }
 
 void CheckNamesOfChildren(const Node& parent) {

@@ -193,12 +193,14 @@ void RandomPlayer::WaitLong() {
   Pass(seconds);
 }
 
-// Seconds are as likely as hours or years.
+// Seconds are as likely as hours or years. Now and then the time zone changes too.
 void RandomPlayer::MoveClock() {
   const double size = std::pow(kLongestClockMove, dice_.Between(0, 1));
   const double seconds = dice_.OneIn(3) ? -size : size;
   Tell("skip " + std::to_string(seconds));
   game_.Skip(seconds);
+  if (dice_.OneIn(10))
+    game_.host().utcOffset = TimeSpan::FromSeconds(3600 * std::round(dice_.Between(-12, 14)));
 }
 
 void RandomPlayer::PauseAndResume() {

@@ -27,6 +27,7 @@ class RandomPlayer {
   // Controls that do the same, such as the rows of a list, are one kind and share its chance.
   struct Kind {
     double appeal = 1;
+    bool leaves = false;
     int taps = 0;
     int onScreen = 0;
   };
@@ -59,6 +60,7 @@ class RandomPlayer {
   // --- Finding something to tap: choosing.cpp ---
   // Waits for one if need be. None when the game has quit, or has shut out a cheater.
   Control* AwaitControl();
+  Control* NextControl();
   Control* ChooseControl();
   std::vector<Candidate> UncoveredControls();
   Kind& KindOf(const SeenNode& seen);
@@ -75,6 +77,9 @@ class RandomPlayer {
 
   std::map<std::string, Kind> kinds_;
   std::unordered_map<const SeenNode*, std::pair<Handle<Control>, Kind*>> kindsOfControls_;
+  Handle<Control> lastChosen_;
+  int runLeft_ = 0;
+  bool lingering_ = false;
   // The inputs at which each thing that must pass was last seen to be gone.
   int lastUncovered_ = 0;
   int lastUndimmed_ = 0;
