@@ -82,9 +82,8 @@ std::string Master::GetPlayTimeString() {
 }
 
 void Master::OnPause() {
-  // Stamped first, so that the pause counts even if the save fails.
-  pauseStamp = DateTime::UtcNow();
   ForceSave();
+  pauseStamp = DateTime::UtcNow();
 }
 
 void Master::OnResume() {

@@ -6,6 +6,7 @@
 #include "progression/achievement_system.h"
 #include "services/delta_dna_handler.h"
 #include "services/game_services_handler.h"
+#include "services/pelk_gdpr.h"
 #include "services/pelk_kit.h"
 #include "simulation/business.h"
 #include "ui/choose_box.h"
@@ -35,6 +36,7 @@ void LoadOrOfferBackup(Master& master) {
     master.ui->Choice("Data Error", "There appears to have been a problem loading your data.",
                       {{"Okay", [&master] { master.RestartWithBackup(); }}});
     master.ui->chooseBox->Pin();
+    PelkGDPR::SetWaiting(true);
     master.dataCorrupt = true;
     Log::Warning(Describe(failure, " "));
     DeltaDNAHandler::LogError(kFailurePrefix + Describe(failure, ": "));
@@ -100,6 +102,7 @@ void Master::RestartWithBackup() {
   // Closed first, since the load may have the away earnings to show.
   ui->chooseBox->Unpin();
   ui->chooseBox->Close();
+  PelkGDPR::SetWaiting(false);
   ui->CloseWarning();
   ui->UnloadInitialize();
   SaveManager::LoadBackupOrNewLife(*this);

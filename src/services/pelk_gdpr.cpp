@@ -25,7 +25,9 @@ void AnswerBoth(bool granted) {
 
 }  // namespace
 
-bool PelkGDPR::Active() { return Singleton && Singleton->window->IsShown(); }
+bool PelkGDPR::Active() { return Singleton && Singleton->window->IsActive(); }
+
+void PelkGDPR::SetWaiting(bool waiting) { Layer->SetActive(!waiting); }
 
 bool PelkGDPR::MayApply() { return *Status == UserStatus::Applies || *Status == UserStatus::Unknown; }
 

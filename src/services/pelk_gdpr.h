@@ -26,8 +26,10 @@ class PelkGDPR : public Copyable<PelkGDPR> {
   inline static PerLaunch<Signal<>> OnClosed;
   inline static PerLaunch<Signal<>> OnGDPRAppliesUnknown;
 
-  // The prompt is open.
+  // The prompt is open, or waits to be.
   static bool Active();
+  // While it waits, the prompt stays off the screen, and all that needs its answer waits with it.
+  static void SetWaiting(bool waiting);
   // The status is Applies or Unknown.
   static bool MayApply();
   // Consent may be needed, and the player has never completed the prompt.

@@ -9,8 +9,8 @@ namespace SaveManager {
 std::string Encode(const PlayerData& data) { return Nrbf::Encode(data); }
 
 PlayerData Decode(std::string_view bytes) {
-  Nrbf::Decoder decoder(bytes);
-  auto data = decoder.Run<PlayerData>();
+  Nrbf::Decoder<PlayerData> decoder(bytes);
+  PlayerData data = decoder.Run();
   data.gaps = decoder.gaps();
   return data;
 }

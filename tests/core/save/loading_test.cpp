@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/save/numbers.h"
+#include "monetization/ads_front.h"
 #include "progression/avatar_system.h"
 #include "progression/daily_rewards_system.h"
 #include "progression/mission_system.h"
@@ -63,6 +64,22 @@ TEST(Loading, ALifeSurvivesQuitAndLaunch) {
   EXPECT_EQ(LifeOf(game), before);
   EXPECT_FALSE(game.ui().adsButton->interactable());
   EXPECT_EQ(game.ui().DDToggle->text(), game.Text("BANK_DD_BUT_ON"));
+}
+
+TEST(Loading, DebtsAndVastFortunesComeBackAsTheyWere) {
+  for (const double amount : {-250.75, 1e300}) {
+    const std::string save = SampleSave([amount](PlayerData& data) {
+      data.cash = data.energy.currentValue = amount;
+      data.bankBalance = data.lifetimeCash = data.business.totalEarned = std::abs(amount);
+      data.currentStocks.at(0).sharesOwned = std::numeric_limits<std::int64_t>::max();
+    });
+    const OrderedJson saved = JsonOf(SaveManager::Decode(save));
+    const OrderedJson life = LifeFrom({{kSave, save}});
+    for (const char* member :
+         {"cash", "energy", "bankBalance", "lifetimeCash", "business", "currentStocks"}) {
+      EXPECT_EQ(life.at(member), saved.at(member)) << member;
+    }
+  }
 }
 
 TEST(Loading, OddValuesGiveWayToTheContentAndTheSettings) {
@@ -215,6 +232,19 @@ TEST(DataError, NothingElseTakesATapAndAQuitTouchesNoFile) {
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), game.Text("AWAY_EARNINGS_POPUP_TITLE"));
   EXPECT_TRUE(DailyRewardsSystem::instance->dailyRewardsMenu->IsShown());
+}
+
+TEST(DataError, TheConsentPromptWaitsForTheAnswer) {
+  TestGame game({.freshInstall = true,
+                 .services = R"({"consent": "applies"})",
+                 .files = {{kSave, Unusable()}, {kBackup, SampleSave()}}});
+  game.Wait(10);
+  EXPECT_FALSE(game.CanTap("consentAccept"));
+  EXPECT_FALSE(RewardedAd::IsAdReady()) << "No ad may load before the player has been asked.";
+  game.Tap("centerButton");
+  game.Tap("consentAccept");
+  game.Wait(10);
+  EXPECT_TRUE(RewardedAd::IsAdReady());
 }
 
 TEST(DataError, ADiskThatRefusesTheOnlySaveStartsNoNewLifeUnasked) {

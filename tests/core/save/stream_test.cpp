@@ -37,6 +37,11 @@ std::string Repeated(const std::string& bytes, int times) {
   return all;
 }
 
+// The root, an object with this many members, all of them null.
+std::string NullMembers(int count) {
+  return "\x02" + Int(1) + Name("A") + Int(count) + Repeated(Name(""), count) + Nulls(count);
+}
+
 TEST(SaveStream, TheSampleReadsToItsValuesAndSurvivesBeingWritten) {
   const OrderedJson expected = OrderedJson::parse(ReadTestData("midgame.json"));
   const PlayerData data = SaveManager::Decode(SampleSave());
@@ -49,7 +54,7 @@ TEST(SaveStream, TheSampleReadsToItsValuesAndSurvivesBeingWritten) {
 TEST(SaveStream, ClassesAreDescribedAsInTheSample) {
   const std::string sample = SampleSave();
   const std::string written = SampleSave([](PlayerData&) {});
-  const ObjectGraph graph(sample);
+  const ObjectGraph graph(sample, Schema::Of<PlayerData>());
   std::vector<Slot> toVisit{graph.root()};
   std::set<std::string_view> classes;
   while (!toVisit.empty()) {
@@ -88,6 +93,26 @@ TEST(SaveStream, RowsAreReadByNameInAnyOrderOfObjects) {
   EXPECT_EQ(piece.currentGate->targetTime, 3600);
 }
 
+TEST(SaveStream, ClassesMayComeWithoutTheirMembersTypes) {
+  const std::string arguments = "[[System.String, mscorlib, Version=2.0.0.0],[System.Int32, mscorlib]]";
+  const auto books = Decode<OrderedMap<int>>(Stream(
+      "\x02" + Int(1) + Name("System.Collections.Generic.Dictionary`2" + arguments) + Int(3) +
+      Name("Version") + Name("HashSize") + Name("KeyValuePairs") + Int(1) + Int(3) + Reference(3) +
+      ObjectArray(3, 1) + "\x02" + Int(-4) + Name("System.Collections.Generic.KeyValuePair`2" + arguments) +
+      Int(2) + Name("key") + Name("value") + "\x06" + Int(5) + Name("Atlas") + Int(9)));
+  EXPECT_EQ(books.at("Atlas"), 9);
+
+  // One run of nulls covers the second and the third member.
+  const PlayerData data = SaveManager::Decode(
+      Stream("\x03" + Int(1) + Name("SaveManager.PlayerData") + Int(5) + Name("foodMult") + Name("jobs") +
+             Name("jobGate") + Name("characterGender") + Name("deathCount") + Int(2) + Int(10) + Nulls(2) +
+             "\x03" + Int(-3) + Name("Master+Gender") + Int(1) + Name("value__") + Int(2) + Int(1) + Int(7)));
+  EXPECT_EQ(data.foodMult, 10);
+  EXPECT_FALSE(data.jobGate);
+  EXPECT_EQ(data.characterGender, Master::Gender::Woman);
+  EXPECT_EQ(data.deathCount, 7);
+}
+
 TEST(SaveStream, EveryTruncationOfTheSampleIsRefused) {
   const std::string sample = SampleSave();
   for (std::size_t size = 0; size < sample.size(); ++size) {
@@ -108,6 +133,7 @@ TEST(SaveStream, NoLengthIdOrDepthIsTrusted) {
       {Repeated(ObjectArray(1, 1), 100'000), "nested"},
       {"\x01" + Int(1) + Int(1), "never described"},
       {ObjectArray(1, 0) + ObjectArray(1, 0), "used twice"},
+      {NullMembers(1000) + Repeated("\x01" + Int(3) + Int(1) + Nulls(1000), 1000), "unfolds"},
       {ListOf(0), "leads nowhere"},
       {ListOf(kHuge) + ObjectArray(3, 0), "longer than"},
       {ListOf(1) + ObjectArray(3, 1) + Reference(1), "wrong type"},
@@ -123,8 +149,8 @@ TEST(SaveStream, NoLengthIdOrDepthIsTrusted) {
 
 TEST(SaveStream, MissingRowsTakeNoMemoryAndAreReported) {
   const std::string stream = Stream(ListOf(kHuge) + ObjectArray(3, kHuge) + Nulls(kHuge));
-  Decoder decoder(stream);
-  EXPECT_LE(decoder.Run<std::vector<Orvia::Job>>().capacity(), 1);
+  Decoder<std::vector<Orvia::Job>> decoder(stream);
+  EXPECT_LE(decoder.Run().capacity(), 1);
   EXPECT_THAT(decoder.gaps(), ElementsAre("[]"));
 }
 

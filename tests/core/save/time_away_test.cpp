@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/localization.h"
+#include "core/save/time_away.h"
 #include "saves.h"
 #include "simulation/business.h"
 #include "ui/choose_box.h"
@@ -47,6 +48,16 @@ TEST(TimeAway, PaysForTheCountedTimeAndAdvancesTheGatesByAllOfIt) {
     EXPECT_EQ(master.jobGate->currentTime, elapsed);
     EXPECT_EQ(master.refillTimer, 1230 + elapsed);
     EXPECT_EQ(game.DialogTitle().empty(), trip.counted == 0);
+  }
+}
+
+TEST(TimeAway, InterestCompoundsPerWholeStepAndIsPaidInFullOnlyWithGems) {
+  // Ten steps at the highest rate, 0.0009375, on 10,000.
+  for (const auto& [gems, interest] : {std::pair{false, 14.12}, {true, 94.14}}) {
+    const TestGame game = BackAfter(0, [](PlayerData& data) { data.multiplier = 3; });
+    Master::GemsUpdate = gems;
+    SaveManager::SettleTimeAway(game.master(), TimeSpan::FromSeconds(329));
+    EXPECT_DOUBLE_EQ(game.master().bankBalance, 10'000 + interest);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/save/nrbf/byte_reader.h"
 #include "core/save/nrbf/object_graph.h"
-#include "core/save/nrbf/types.h"
+#include "core/save/nrbf/schema.h"
 #include "core/text_tools.h"
 
 namespace Nrbf {
@@ -16,14 +16,14 @@ namespace Nrbf {
 // of the members where that happened are kept here, a row's with "[]" added.
 using Gaps = std::set<std::string>;
 
+template <class Root>
 class Decoder {
  public:
   explicit Decoder(std::string_view stream)
-      : graph_(stream), allowance_(kBaseAllowance + kAllowancePerByte * stream.size()) {}
+      : graph_(stream, Schema::Of<Root>()), allowance_(kBaseAllowance + kAllowancePerByte * stream.size()) {}
 
-  template <class T>
-  T Run() {
-    T root = Blank<T>();
+  Root Run() {
+    Root root = Blank<Root>();
     Read(graph_.root(), root, "");
     return root;
   }
@@ -83,7 +83,7 @@ class Decoder {
     std::size_t position = 0;
     const auto read = [&]<class Member>(std::string_view name, Member& member) {
       if (const Slot* slot = Find(object, name, position++)) {
-        Read(*slot, member, name);
+        this->Read(*slot, member, name);
       } else if (List<Member> || Map<Member>) {
         gaps_.emplace(name);
       }
@@ -109,7 +109,7 @@ class Decoder {
   void ReadObject(const Object& object, OrderedMap<Item>& map, std::string_view name) {
     RequireClass(object, kMapName);
     const Slot* pairs = Find(object, "KeyValuePairs", 3);
-    if (pairs == nullptr) return;
+    if (pairs == nullptr || pairs->kind == Slot::Kind::Null) return;
     const Object& array = graph_.ObjectIn(*pairs);
     for (auto& [key, item] : ReadItems<std::pair<std::string, Item>>(array, array.length, name)) {
       Spend(map.size());
@@ -184,7 +184,7 @@ class Decoder {
 // Throws BadStream.
 template <class T>
 T Decode(std::string_view stream) {
-  return Decoder(stream).Run<T>();
+  return Decoder<T>(stream).Run();
 }
 
 }  // namespace Nrbf

@@ -9,10 +9,12 @@ namespace Nrbf {
 
 static_assert(std::endian::native == std::endian::little, "Numbers are copied as they lie in memory.");
 
-// Those of an object graph whose classes come with their members' types.
+// Those of an object graph.
 enum class RecordType : std::uint8_t {
   StreamHeader = 0,
   ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
   SystemClassWithMembersAndTypes = 4,
   ClassWithMembersAndTypes = 5,
   String = 6,

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/save/nrbf/byte_reader.h"
+#include "core/save/nrbf/schema.h"
 
 namespace Nrbf {
 namespace {
@@ -21,7 +22,7 @@ std::uint32_t CountOf(const auto& list) { return static_cast<std::uint32_t>(list
 // Until Link has run, a slot that holds an object has the object's id for its number.
 class ObjectGraph::Parser {
  public:
-  explicit Parser(ObjectGraph& graph) : graph_(graph), in_(graph.stream_) {}
+  Parser(ObjectGraph& graph, const Schema& schema) : graph_(graph), schema_(schema), in_(graph.stream_) {}
 
   void Run() {
     Require(graph_.stream_.size() <= kLargestCount, "The stream is too long.");
@@ -92,6 +93,8 @@ class ObjectGraph::Parser {
 
   Object ReadBody(RecordType record, Id id) {
     switch (record) {
+      case RecordType::ClassWithMembers:
+      case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembersAndTypes:
       case RecordType::SystemClassWithMembersAndTypes:
         return ReadMembers(classes_[id] = ReadClass(record));
@@ -118,12 +121,32 @@ class ObjectGraph::Parser {
     std::vector<Member>& members = graph_.members_;
     const Object object{.bytes = in_.TakeText(), .length = in_.TakeCount(), .firstMember = CountOf(members)};
     for (std::uint32_t i = 0; i < object.length; ++i) members.push_back({in_.TakeText()});
-    std::size_t member = object.firstMember;
-    for (const char type : in_.TakeBytes(object.length)) {
-      members[member++].primitive = ReadTypeDetails(static_cast<BinaryType>(type));
+    const auto own = std::span(members).subspan(object.firstMember);
+    if (record == RecordType::ClassWithMembers || record == RecordType::SystemClassWithMembers) {
+      LookUpTypes(object.bytes, own);
+    } else {
+      ReadTypes(own);
     }
-    if (record == RecordType::ClassWithMembersAndTypes) in_.Take<Id>();
+    const bool hasLibrary =
+        record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
+    if (hasLibrary) in_.Take<Id>();
     return object;
+  }
+
+  void ReadTypes(std::span<Member> members) {
+    const std::string_view types = in_.TakeBytes(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      members[i].primitive = ReadTypeDetails(static_cast<BinaryType>(types[i]));
+    }
+  }
+
+  void LookUpTypes(std::string_view className, std::span<Member> members) const {
+    const Schema::Primitives& primitives = schema_.PrimitivesOf(className);
+    for (Member& member : members) {
+      if (const auto known = primitives.find(member.name); known != primitives.end()) {
+        member.primitive = known->second;
+      }
+    }
   }
 
   const Object& KnownClass(Id id) const {
@@ -144,12 +167,23 @@ class ObjectGraph::Parser {
 
   Object ReadMembers(Object object) {
     const std::size_t first = open_.size();
-    for (std::uint32_t i = 0; i < object.length; ++i) {
-      const Slot slot = ReadSlot(graph_.members_[object.firstMember + i].primitive);
-      Require(slot.kind != Slot::Kind::Null || slot.number == 1, "A run of nulls lies outside an array.");
-      open_.push_back(slot);
+    for (std::uint32_t done = 0; done < object.length;) {
+      const Slot slot = ReadSlot(graph_.members_[object.firstMember + done].primitive);
+      const std::uint32_t count = LengthOf(slot, object.length - done);
+      // Each member has a slot of its own, also in a run of nulls.
+      Require(graph_.slots_.size() + open_.size() + count <= graph_.stream_.size(),
+              "The stream unfolds to far more than its size.");
+      open_.insert(open_.end(), count, count == 1 ? slot : Slot());
+      done += count;
     }
     return Close(object, first);
+  }
+
+  // How many of the members or items that are left the slot stands for.
+  static std::uint32_t LengthOf(Slot slot, std::uint32_t left) {
+    const std::uint32_t count = slot.kind == Slot::Kind::Null ? slot.number : 1;
+    Require(count >= 1 && count <= left, "A run of nulls does not fit its object.");
+    return count;
   }
 
   Object ReadShapedArray() {
@@ -177,9 +211,7 @@ class ObjectGraph::Parser {
     const std::size_t first = open_.size();
     for (std::uint32_t left = length; left > 0;) {
       const Slot slot = ReadSlot(PrimitiveType::None);
-      const std::uint32_t count = slot.kind == Slot::Kind::Null ? slot.number : 1;
-      Require(count >= 1 && count <= left, "A run of nulls does not fit its array.");
-      left -= count;
+      left -= LengthOf(slot, left);
       open_.push_back(slot);
     }
     return Close({.kind = Object::Kind::Array, .length = length}, first);
@@ -211,6 +243,7 @@ class ObjectGraph::Parser {
   }
 
   ObjectGraph& graph_;
+  const Schema& schema_;
   ByteReader in_;
   int depth_ = 0;
   // By the id of the object that described each.
@@ -221,7 +254,9 @@ class ObjectGraph::Parser {
   std::vector<Slot> open_;
 };
 
-ObjectGraph::ObjectGraph(std::string_view stream) : stream_(stream) { Parser(*this).Run(); }
+ObjectGraph::ObjectGraph(std::string_view stream, const Schema& schema) : stream_(stream) {
+  Parser(*this, schema).Run();
+}
 
 const ObjectGraph::Object& ObjectGraph::ObjectIn(Slot slot) const {
   Require(slot.kind == Slot::Kind::Object, "An object is missing.");

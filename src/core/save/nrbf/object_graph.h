@@ -10,6 +10,8 @@
 
 namespace Nrbf {
 
+class Schema;
+
 // What a member or an item of an array holds.
 struct Slot {
   enum class Kind : std::uint8_t { Null, Primitive, Object };
@@ -43,7 +45,7 @@ class ObjectGraph {
   };
 
   // Throws BadStream. The graph points into the stream, which must outlive it.
-  explicit ObjectGraph(std::string_view stream);
+  ObjectGraph(std::string_view stream, const Schema& schema);
 
   Slot root() const { return root_; }
   // Each throws BadStream for a slot that holds something else.
