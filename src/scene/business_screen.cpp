@@ -92,7 +92,7 @@ Node& AddForSale(Node& screen, const Placement& placement, UIHandler& ui) {
 }
 
 EmployeeEntry& AddPersonTemplate(Node& templates, const Row& table) {
-  constexpr float kButtonWidth = 204;
+  constexpr float kButtonWidth = 210;
   const ListRow row = RowTemplate(templates, "employeeEntryPrefab", 0);
   auto& entry = row.node.Add<EmployeeEntry>();
   entry.portrait = row.icon;
@@ -110,7 +110,7 @@ EmployeeEntry& AddPersonTemplate(Node& templates, const Row& table) {
   TextExtensions::SetLocalizedKeyword(hireText, "BIZ_MENU_HIRE_BUTTON");
   entry.fire = ButtonFace(row.texts, "fire", corner, Tone::Secondary);
   entry.fireText = ButtonLabel(*entry.fire, "fireText", Tone::Secondary);
-  for (Text* label : {&hireText, entry.fireText.Get()}) label->SetFontSize(34);
+  for (Text* label : {&hireText, entry.fireText.Get()}) label->SetFontSize(32);
   return entry;
 }
 
@@ -121,8 +121,10 @@ void AddPages(Stage& stage, Menu& screen, const Node& header, Business& business
                                    {"BIZ_MENU_TAB_STATS", OpenMenuAction("BusinessStats")}};
   const std::vector<Menu*> pages = AddTabPages(stage, screen, Below(header, kTarget, 16), tabs);
   AddOffice(pages.at(0)->node(), business);
-  stage.ui.hireEmpContent = List(pages.at(1)->node(), "hireEmpContent", Fill(), "BIZ_MENU_NO_APPLICANTS");
-  stage.ui.manageEmpContent = List(pages.at(2)->node(), "manageEmpContent", Fill(), "BIZ_MENU_NO_STAFF");
+  stage.ui.hireEmpContent =
+      List(pages.at(1)->node(), "hireEmpContent", Fill(), {"ui/applicants", "BIZ_MENU_NO_APPLICANTS"});
+  stage.ui.manageEmpContent =
+      List(pages.at(2)->node(), "manageEmpContent", Fill(), {"ui/staff", "BIZ_MENU_NO_STAFF"});
   AddBooks(pages.at(3)->node(), business);
   business.businessStatsButton = pages.at(3)->associatedHighlight->parent()->Require<Button>();
   business.businessStatsButton->SetInteractable(false);

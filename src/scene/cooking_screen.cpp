@@ -143,9 +143,9 @@ void BuildDoor(Stage& stage, Node& entrance) {
   Node& container = entrance.AddChild("cookingDoor", Bottom(406, kFloorLine).Width(300));
   container.Hide();
   Image& door = Icon(container, "OpenCooking", "cooking/door", Fill());
-  Node& sign = Card(container, "sign", Top(150, -156).Width(350));
-  Words(sign, "LIVEOPS_TITLE", Top(50, 6), HeadingStyle().Sized(38).Colored(kDeepTeal).Centered().OneLine());
-  AddTimeText(sign, Bottom(84, 12).Inset(8, 0));
+  Node& sign = Card(container, "sign", Top(124, -156).Width(330));
+  Words(sign, "LIVEOPS_TITLE", Top(40, 4), HeadingStyle().Sized(34).Colored(kDeepTeal).Centered().OneLine());
+  AddTimeText(sign, Bottom(74, 8).Inset(8, 0));
 
   auto& entry = stage.AddController<CookingGameButton>("cookingGameButton");
   entry.container = container;

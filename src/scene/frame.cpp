@@ -9,7 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr float kSpacing = 12;
-constexpr float kMissionsWidth = 190;
+constexpr float kMissionsWidth = 196;
 constexpr float kGemsWidth = 236;
 
 void AddActions(Stage& stage) {
@@ -95,10 +95,10 @@ void BuildStatBars(UIHandler& ui, Node& bars) {
   int column = 0;
   for (const StatBar& stat : stats) {
     Node& cell = bars.AddChild(stat.name, Fill().Inset(14, 0).Column(column++, 3, 14));
-    Icon(cell, "icon", stat.icon, Left(64));
-    stat.label =
-        Label(cell, stat.name + "Text", Top(48, 12).Inset(72, 0, 0, 0), HeadingStyle().Sized(34).OneLine());
-    stat.fill = Bar(cell, stat.name + "Fill", Bottom(28, 20).Inset(72, 0, 0, 0), stat.color);
+    Icon(cell, "icon", stat.icon, BottomLeft(56, 56).Moved(0, 10));
+    stat.label = Label(cell, stat.name + "Text", Top(46, 8).Inset(46, 0, -16, 0),
+                       HeadingStyle().Sized(34).Centered().OneLine());
+    stat.fill = Bar(cell, stat.name + "Fill", Bottom(32, 20).Inset(62, 0, 0, 0), stat.color);
   }
 }
 

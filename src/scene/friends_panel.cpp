@@ -46,7 +46,8 @@ void BuildFriendsMenu(Stage& stage) {
   popup.node.Add<WhenShown>(Action("FriendsMenu.RefreshFriendsList"));
 
   const Placement list = Fill().Inset(0, 0, 0, theme::kButtonHeight + theme::kGap);
-  friends.friendScrollContent = theme::List(popup.body, "friendScrollContent", list, "FRIENDS_MENU_EMPTY");
+  friends.friendScrollContent =
+      theme::List(popup.body, "friendScrollContent", list, {"ui/friends", "FRIENDS_MENU_EMPTY"});
   theme::PrimaryButton(popup.body, "FRIENDS_MENU_INVITE", Action("FriendsMenu.InviteFriends"),
                        Bottom(theme::kButtonHeight));
   friends.fbLoginBlocker = BuildLoginBlocker(popup.body);

@@ -151,17 +151,26 @@ void AddActionBar(UIHandler& ui, Node& room, Node& bed) {
 Text& AddCornerButton(Node& room, int place, const Action& action, const Sprite& icon, std::string textName) {
   constexpr float kWidth = 152;
   constexpr float kSpacing = 12;
-  const float fromRight = kSpacing + static_cast<float>(place) * (kWidth + kSpacing);
+  const float fromRight = kMargin + static_cast<float>(place) * (kWidth + kSpacing);
   // The card keeps the wall from showing through a disabled button.
-  Node& card = Card(room, std::to_string(place), TopRight(kWidth, 136).Moved(-fromRight, -kSpacing));
+  Node& card = Card(room, std::to_string(place), TopRight(kWidth, 124).Moved(-fromRight, -kSpacing));
   Node& face = ButtonFace(card, ButtonName(action), Fill(), Tone::Secondary, action).node();
-  Icon(face, "icon", icon, Top(76, 8));
-  return Label(face, std::move(textName), Bottom(40, 14).Inset(6, 0), ButtonStyle().Sized(30).OneLine());
+  Icon(face, "icon", icon, Top(66, 8));
+  return Label(face, std::move(textName), Bottom(36, 13).Inset(6, 0), ButtonStyle().Sized(30).OneLine());
 }
 
-void AddCornerButtons(UIHandler& ui, Node& room) {
+// Without a pill the timer stands at zero, and the button says what it is for instead.
+void CoverIdleTimer(Node& timer, Master& master) {
+  Node& cover = Panel(*timer.parent(), "noPill", timer.placement().Inset(10, 0), kWhite, 0).node();
+  Words(cover, "HOME_HP_BUT_NONE", Fill(), ButtonStyle().Sized(30).OneLine(), "label");
+  ShowWhile(cover, [&pill = master.happyPill] { return !pill || !(pill->active || pill->permanent); });
+}
+
+void AddCornerButtons(Stage& stage, Node& room) {
+  UIHandler& ui = stage.ui;
   ui.happyPillsHouseText =
       AddCornerButton(room, 1, Action("Master.ViewHappyPill"), "shop/happy_pill", "happyPillsHouseText");
+  CoverIdleTimer(ui.happyPillsHouseText->node(), stage.master);
   ui.piggyBankAmountHouseText =
       AddCornerButton(room, 0, Action("Master.ViewPiggyBank"), "shop/piggy_bank", "piggyBankAmountHouseText");
   ui.piggyBankHouseButton = ui.piggyBankAmountHouseText->node().GetInParents<Button>();
@@ -172,5 +181,5 @@ void AddCornerButtons(UIHandler& ui, Node& room) {
 void BuildRoom(Stage& stage, Node& room) {
   AddStrip(stage, room);
   AddActionBar(stage.ui, room, AddFixtures(stage));
-  AddCornerButtons(stage.ui, room);
+  AddCornerButtons(stage, room);
 }

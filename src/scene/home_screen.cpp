@@ -80,8 +80,10 @@ Menu& AddPages(Stage& stage, Node& screen, const Node& bar, const std::vector<No
   };
 
   Menu& fridge = addPage("Fridge");
-  ui.foodInvContent = List(fridge.node(), "foodInvContent", Fill(), "HOME_FRIDGE_EMPTY");
-  ui.bookInvContent = List(addPage("Bookshelf").node(), "bookInvContent", Fill(), "HOME_SHELF_EMPTY");
+  ui.foodInvContent =
+      List(fridge.node(), "foodInvContent", Fill(), {"furniture/refrigerator_2", "HOME_FRIDGE_EMPTY"});
+  ui.bookInvContent =
+      List(addPage("Bookshelf").node(), "bookInvContent", Fill(), {"ui/book", "HOME_SHELF_EMPTY"});
   ui.furnitureUpgradesMenu = addPage("Furniture");
   ui.furnitureContent = List(ui.furnitureUpgradesMenu->node(), "furnitureContent", Fill());
   ui.luxuryHouseMenu = addPage("Luxury");

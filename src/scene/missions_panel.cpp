@@ -13,6 +13,9 @@ namespace {
 using namespace theme;
 
 constexpr float kPulseSpeed = 1.5f;
+// The claim buttons pulse towards the dark, so that their white words stay legible.
+constexpr Color kDarkGreen = Color::Hex(0x0F5530);
+constexpr Color kDarkBlue = Color::Hex(0x15459B);
 constexpr std::array<std::string_view, 12> kReportedActions{
     "work",     "job_upgrade", "buy",           "sleep", "eat",       "deposit",
     "withdraw", "prestige",    "open_business", "hire",  "buy_stock", "sell_stock"};
@@ -38,22 +41,29 @@ PulseColorUI& IdlePulse(Image& image, Color from, Color to) {
 
 void FillTopBarButton(UIHandler& ui, MissionSystem& missions) {
   Node& button = ui.missionMainButton->node();
-  Icon(button, "icon", "ui/missions", Left(44, 6).Moved(0, 4));
-  Image& fill = Bar(button, "mainButtonProgFill", Fill().Inset(50, 20, 8, 28), kDeepTeal);
+  Icon(button, "icon", "ui/missions", Left(56, 10).Moved(0, 4));
+  Image& fill = Bar(button, "mainButtonProgFill", Fill().Inset(68, 24, 14, 32), kEnergy);
   Node& track = *fill.node().parent();
-  track.Require<Image>().SetColor(kInk);
+  track.Require<Image>().SetColor(kWell);
   track.Require<Image>().SetCorner(16);
   fill.SetCorner(16);
   missions.mainButtonProgFill = fill;
-  missions.mainButtonProgColor = kDeepTeal;
-  missions.mainButtonProgPulser = IdlePulse(fill, kDeepGreen, kGreen);
-  missions.mainButtonText =
-      Label(track, "mainButtonText", Fill(), ButtonStyle().Sized(32).Colored(kWhite).OneLine());
+  missions.mainButtonProgColor = kEnergy;
+  missions.mainButtonProgPulser = IdlePulse(fill, kEnergy, kGreen);
+  missions.mainButtonText = Label(track, "mainButtonText", Fill(), ButtonStyle().Sized(32).OneLine());
   missions.mainButtonTextPulse = missions.mainButtonText->node().Add<TMPColorPulse>();
-  missions.mainButtonTextPulse->Initialize(kPulseSpeed, *missions.mainButtonText, {kWhite, kPaleYellow});
+  missions.mainButtonTextPulse->Initialize(kPulseSpeed, *missions.mainButtonText, {kInk, kBlack});
 
   ui.missionHighlight = Panel(button, "missionHighlight", Fill(), kTeal.WithAlpha(0.25f)).node();
   ui.missionHighlight->Hide();
+}
+
+// A claim button that is not ready is coloured black, which this pales to the look of other disabled buttons.
+void AddVeil(Button& button) {
+  Node& node = button.node();
+  Image& veil = Panel(*node.parent(), node.name() + "Veil", node.placement(), kPaper.WithAlpha(0.45f), 0);
+  veil.catchesTaps = false;
+  ShowWhile(veil.node(), [&button] { return !button.interactable(); });
 }
 
 void BuildClaimButtons(Node& body, MissionSystem& missions) {
@@ -62,14 +72,17 @@ void BuildClaimButtons(Node& body, MissionSystem& missions) {
                              row.Column(0, 2, kGap), Tone::Cash);
   missions.missionClaimButton = claim;
   missions.missionClaimButtonImage = claim.node().Require<Image>();
-  missions.missionClaimButtonImagePulse = IdlePulse(*missions.missionClaimButtonImage, kDeepGreen, kGreen);
+  missions.missionClaimButtonImagePulse =
+      IdlePulse(*missions.missionClaimButtonImage, kDeepGreen, kDarkGreen);
 
   Button& twice = WordButton(body, "MISSION_MENU_DOUBLE", Action("MissionSystem.ClaimDoubleMissionReward"),
                              row.Column(1, 2, kGap), Tone::Video);
   missions.missionDoubleClaimButton = twice;
   missions.missionDoubleClaimButtonImage = twice.node().Require<Image>();
   missions.missionDoubleClaimButtonImagePulse =
-      IdlePulse(*missions.missionDoubleClaimButtonImage, kDeepBlue, kBlue);
+      IdlePulse(*missions.missionDoubleClaimButtonImage, kDeepBlue, kDarkBlue);
+  AddVeil(claim);
+  AddVeil(twice);
 }
 
 void BuildPopup(Stage& stage, MissionSystem& missions) {

@@ -14,6 +14,18 @@ Placement RowAt(int index) { return Top(kButtonHeight, kRowStep * static_cast<fl
 
 float PopupHeight(int rows) { return 160 + kRowStep * static_cast<float>(rows); }
 
+// Closes the gap of a hidden row: the privacy choices are not offered everywhere.
+class StackedRows : public Component {
+  void OnShow() override { OnFrame(); }
+  void OnFrame() override {
+    int shown = 0;
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (node().Child(i).IsActive()) node().Child(i).Place(RowAt(shown++));
+    }
+    node().parent()->SetHeight(PopupHeight(shown));
+  }
+};
+
 void BuildCheatSwitches(Stage& stage, Node& body) {
   struct Switch {
     std::string operation;
@@ -95,6 +107,7 @@ void BuildOptions(Stage& stage) {
   const Popup popup =
       AddPopup(stage.panels, "optionsPanel", "OPTIONS_TITLE", PopupHeight(debug ? 8 : 7), toggle);
   Node& body = popup.body;
+  body.Add<StackedRows>();
   ui.optionsPanel = popup.node;
 
   Button& haptics = IconWordButton(body, "ui/sparkle", "SETTINGS_HAPTICS_ON",

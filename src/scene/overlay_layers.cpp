@@ -14,6 +14,7 @@ constexpr float kSmallBoxHeight = 500;
 constexpr float kBoxCorner = 40;
 constexpr float kTitleHeight = 130;
 constexpr float kFooterHeight = 176;
+constexpr float kMessageSize = 42;
 constexpr float kWarningHeight = 72;
 constexpr float kSpinnerDegreesPerSecond = -360;
 
@@ -25,18 +26,19 @@ class Spinner : public Component {
 
 // Only the callers that ask for these colours by name ever see them, so all that matters is that they differ.
 // The faces are multiplied by the regular buttons' mint, for which the video and purchase sprites make up.
+// The regular sprite holds back some red, so that a button which is coloured pure red can carry white text.
 void ChooseLooks(ChooseBox& box) {
   box.defaultColor = kWhite;
   box.IAPPopupColor = kViolet;
-  box.defaultButtonColor = Color::Hex(0xA3E6DD);
+  box.defaultButtonColor = Color::Hex(0xC0E6DD);
   box.iapButtonColor = kDeepViolet;
   box.rvButtonColor = kDeepBlue;
-  box.gemsButtonColor = Color::Hex(0xD9D0FF);
+  box.gemsButtonColor = Color::Hex(0xFFD0FF);
   box.defaultButtonTextColor = kInk;
   box.iapButtonTextColor = kWhite;
   box.rvButtonTextColor = kWhite;
 
-  box.regButtonSprite = "panel/button";
+  box.regButtonSprite = "panel/button_dialog";
   box.iapButtonSprite = "panel/button_purchase";
   box.rvButtonSprite = "panel/button_video";
   box.grayFrameLightSprite = "panel/frame_light";
@@ -117,6 +119,37 @@ Image& FramePart(Node& frame, std::string name, const Placement& placement) {
   return frame.AddChild(std::move(name), placement).Add<Image>(Sprite(), ImageMode::Sliced, kBoxCorner);
 }
 
+// A generous guess. Where it falls short, the text shrinks to fit.
+int CountLines(std::string_view message) {
+  constexpr std::size_t kBytesPerLine = 40;
+  int lines = 0;
+  for (std::size_t start = 0; start <= message.size();) {
+    const std::size_t end = std::min(message.find('\n', start), message.size());
+    lines += 1 + static_cast<int>((end - start) / kBytesPerLine);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Makes the box as high as its message needs. The edge at which it is anchored stays.
+void FitToMessage(const ChooseBox& box) {
+  constexpr float kLineHeight = 1.2f * kMessageSize;
+  constexpr float kAir = 56;
+  constexpr float kTallestBox = 1100;
+  Node& frame = *box.rectTrans;
+  // The place for a text under an icon leaves room for a warning line, which not every offer has.
+  if (box.iconObject->IsActive() && !box.warningObject->IsActive()) {
+    box.messageTextRT->PlaceLike(*box.messageRectTitleAndButtons);
+  }
+  const float around = -box.messageTextRT->SizeDelta().y;
+  const float message = kLineHeight * static_cast<float>(CountLines(box.mainMessageText->text()));
+  const float growth = std::min(around + message + kAir, kTallestBox) - frame.SizeDelta().y;
+  Placement placement = frame.placement();
+  placement.offsetMin.y -= growth * placement.anchorMin.y;
+  placement.offsetMax.y += growth * (1 - placement.anchorMin.y);
+  frame.Place(placement);
+}
+
 void BuildDialog(Stage& stage) {
   Node& dialog = stage.dialogs.AddChild("chooseBox");
   dialog.Hide();
@@ -137,8 +170,9 @@ void BuildDialog(Stage& stage) {
       Label(frame, "titleText", Top(kTitleHeight).Inset(116, 8), TitleStyle().Sized(52).Centered());
   box.titleObjects = {box.topBGImage->node(), box.titleText->node()};
 
-  box.mainMessageText = Label(frame, "mainMessageText", Fill(), BodyStyle().Sized(42).Centered());
+  box.mainMessageText = Label(frame, "mainMessageText", Fill(), BodyStyle().Sized(kMessageSize).Centered());
   box.messageTextRT = box.mainMessageText->node();
+  box.OnFilled.Subscribe(box, [&box] { FitToMessage(box); });
   box.inputField = TextInput(frame, "inputField",
                              Bottom(kButtonHeight, kFooterHeight + kMargin).Inset(120, 0), "INPUT_NAME_HINT");
   box.inputField->maxLength = 20;
@@ -149,7 +183,8 @@ void BuildDialog(Stage& stage) {
   box.iconObject = medallion;
 
   Node& warning =
-      Panel(frame, "warningObject", Bottom(kWarningHeight, kFooterHeight).Inset(120, 0), kPaleYellow).node();
+      Panel(frame, "warningObject", Bottom(kWarningHeight, kFooterHeight + 4).Inset(120, 0), kPaleYellow)
+          .node();
   box.warningImage = Icon(warning, "warningImage", {}, Left(56, 20));
   box.warningText = Label(warning, "warningLine", Fill().Inset(88, 0, 20, 0),
                           HeadingStyle().Sized(34).Centered().OneLine());
@@ -178,7 +213,8 @@ void BuildWarningBox(Stage& stage) {
 
 void BuildToast(Stage& stage) {
   UIHandler& ui = stage.ui;
-  Node& toast = Panel(stage.toast, "messageBox", Top(125).Width(kBoxWidth), kInk, kBoxCorner).node();
+  // A little wider than a screen, so that nothing of a header peeps out beside it.
+  Node& toast = Panel(stage.toast, "messageBox", Top(125).Width(kCanvasSize.x - kMargin), kInk).node();
   toast.Hide();
   ui.messageBox = toast;
   ui.messageCG = toast.Add<OpacityGroup>();

@@ -29,7 +29,9 @@ void BuildPicture(IAPEntry& entry) {
   Node& room = entry.node().AddChild("picture", Left(kTileSize, kGap).Height(kTileSize).Moved(0, 3));
   entry.iapIcon = IconTile(room, "iapIcon", {}, Fill(), kPaleViolet);
   entry.mainIAPIconBG = entry.iapIcon->node().parent();
-  entry.gemsIcon = Icon(room, "gemsIcon", {}, Fill(8));
+  // The tile above is hidden for gems; this one lies under it.
+  Panel(room, "gemsTile", Fill(), kPaleViolet).node().SetSiblingIndex(0);
+  entry.gemsIcon = Icon(room, "gemsIcon", {}, Fill(18));
   entry.gemsIcon->node().Hide();
 
   entry.upperBannerText =
@@ -119,7 +121,7 @@ void BuildShopScreen(Stage& stage) {
   AddPurchaser(stage);
 
   ui.iapStoreMenu = stage.AddScreen("CashShop", Tab::None);
-  ui.iapContent = List(ui.iapStoreMenu->node(), "iapContent", Fill());
+  ui.iapContent = List(ui.iapStoreMenu->node(), "iapContent", Fill().Inset(0, 0, 0, -kGap));
   ui.iapContent->Add<StartsAtTop>();
   BuildHead(ui, *ui.iapContent);
   ui.iapEntryPrefab = BuildRowTemplate(stage);

@@ -30,8 +30,10 @@ Node& AddTickerTabs(Node& screen, const Placement& placement, StockMarket& marke
 void AddGrid(Node& graph, StockMarket& market) {
   for (int i = 0; i <= kPriceLabels; ++i) {
     const float height = static_cast<float>(i) / kPriceLabels;
-    const Placement across{.anchorMin = {0, height}, .anchorMax = {1, height}, .offsetMin = {}, .offsetMax = {}};
-    Node& line = Panel(graph, "grid" + std::to_string(i), across.Height(4), i == 0 ? kMutedInk : kLine, 0).node();
+    const Placement across{
+        .anchorMin = {0, height}, .anchorMax = {1, height}, .offsetMin = {}, .offsetMax = {}};
+    Node& line =
+        Panel(graph, "grid" + std::to_string(i), across.Height(4), i == 0 ? kMutedInk : kLine, 0).node();
     if (i == kPriceLabels) break;
     market.priceTexts.emplace_back(Label(line, "price", Left(kAxisWidth - kGap, -kAxisWidth).Height(44),
                                          CaptionStyle().RightAligned().OneLine()));
@@ -43,6 +45,15 @@ void AddCycleButton(Node& card, const std::string& name, const Sprite& arrow, co
   Node& node = card.AddChild(name, placement).AddChild("CycleStocks");
   node.Add<Button>(ActionList{{"StockMarket.CycleStocks", move}, {"StockMarket.UpdateButtons"}});
   Icon(Panel(node, "face", Centered(80, 80), kWell, 40).node(), "icon", arrow, Fill(20), kInk);
+}
+
+// It stands in the part of the chart that the line has not reached.
+void AddYoungChartNote(Node& graph, const Node& lastPoint) {
+  Node& note = Panel(graph, "youngChart", Right(460, kGap).Height(330), kPaper).node();
+  Icon(note, "icon", "ui/clock", Top(96, kGap));
+  Words(note, "STOCK_MENU_YOUNG_CHART", Fill().Inset(kGap, 128, kGap, 16), CaptionStyle().Centered(),
+        "label");
+  ShowWhile(note, [&note, &lastPoint] { return lastPoint.WorldBounds().max.x < note.WorldBounds().min.x; });
 }
 
 void AddChart(Node& card, Node& templates, StockMarket& market) {
@@ -61,20 +72,23 @@ void AddChart(Node& card, Node& templates, StockMarket& market) {
   market.graphLine = line;
   market.lastPoint = Panel(graph, "lastPoint", Centered(30, 30), kDeepTeal).node();
   Panel(*market.lastPoint, "core", Fill(8), kWhite);
+  AddYoungChartNote(graph, *market.lastPoint);
 }
 
 Node& AddDesk(Node& screen, StockMarket& market) {
   constexpr float kQuoteWidth = 340;
   Node& desk = screen.AddChild("desk", Bottom(kDeskHeight));
   Node& quote = Card(desk, "quote", Left(kQuoteWidth));
-  market.currentPrice = Label(quote, "currentPrice", Fill().Inset(16, 12, 16, 18), HeadingStyle().Sized(38).Centered());
+  market.currentPrice =
+      Label(quote, "currentPrice", Fill().Inset(16, 12, 16, 18), HeadingStyle().Sized(38).Centered());
 
   Node& order = desk.AddChild("order", Fill().Inset(kQuoteWidth + kGap, 0, 0, 0));
   // Not limited to digits, which would turn a typed "1.5" into 15 shares.
   market.stockInput = NumberInput(order, "stockInput", Top(kButtonHeight), "STOCK_MENU_INPUT_HINT");
   const Placement buttons = Bottom(kButtonHeight);
   WordButton(order, "STOCK_MENU_BUY", Action("StockMarket.BuyStock"), buttons.Column(0, 2, kGap), Tone::Cash);
-  WordButton(order, "STOCK_MENU_SELL", Action("StockMarket.SellStock"), buttons.Column(1, 2, kGap), Tone::Danger);
+  WordButton(order, "STOCK_MENU_SELL", Action("StockMarket.SellStock"), buttons.Column(1, 2, kGap),
+             Tone::Danger);
   return desk;
 }
 
@@ -90,7 +104,8 @@ void BuildStocksScreen(Stage& stage) {
   Node& screen = stage.AddScreen("Stocks", Tab::Town).node();
   screen.Add<WhenShown>(ActionList{{"StockMarket.UpdateButtons"}, {"StockMarket.DrawInvoke"}});
   Node& header = Header(screen, "STOCK_MENU_TITLE", OpenMenuAction("Town"));
-  Button& range = IconWordButton(header, "ui/calendar", "STOCK_MENU_DAY", Action("StockMarket.ToggleTime"), Right(300));
+  Button& range =
+      IconWordButton(header, "ui/calendar", "STOCK_MENU_DAY", Action("StockMarket.ToggleTime"), Right(300));
   market.timeToggleText = range.node().GetInChildren<Text>();
   market.timeToggleText->node().SetName("timeToggleText");
 

@@ -37,6 +37,19 @@ Color FaceColor(Tone tone) {
 
 TextStyle StyleOn(Tone tone) { return ButtonStyle().Colored(tone == Tone::Secondary ? kInk : kWhite); }
 
+class Watcher : public Component {
+ public:
+  Watcher(Node& watched, std::function<bool()> condition)
+      : watched_(watched), condition_(std::move(condition)) {}
+
+ private:
+  void OnShow() override { OnFrame(); }
+  void OnFrame() override { watched_->SetActive(condition_()); }
+
+  Handle<Node> watched_;
+  std::function<bool()> condition_;
+};
+
 Placement FaceRoom() { return Fill().Inset(14, 4, 14, 4 + kLip); }
 
 }  // namespace
@@ -90,8 +103,9 @@ Image& IconTile(Node& parent, const std::string& name, Sprite sprite, const Plac
 Node& Scenery(Node& parent, Sprite sprite, const Placement& placement, Color skyColor) {
   Node& scenery = parent.AddChild("scenery", placement);
   Node& sky = Panel(scenery, "sky", Fill().Inset(0, 0, 0, kCorner), skyColor).node();
-  sky.SetClips(true);
-  Icon(sky, "clouds", "scenery/clouds", Bottom(480, 260));
+  // They shrink into the distance where the sky is low.
+  const Placement above{.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}, .offsetMin = {}, .offsetMax = {}};
+  Icon(sky, "clouds", "scenery/clouds", above).SetAlignment({0.5f, 1});
   Icon(scenery, "picture", std::move(sprite), Fill()).SetAlignment({0.5f, 0});
   return scenery;
 }
@@ -109,6 +123,10 @@ Node& AlertDot(Node& parent, std::string name, const Placement& placement) {
   Panel(dot, "dot", Fill(5), kHealth);
   dot.Hide();
   return dot;
+}
+
+void ShowWhile(Node& node, std::function<bool()> condition) {
+  node.parent()->Add<Watcher>(node, std::move(condition));
 }
 
 std::string ButtonName(const ActionList& actions) {

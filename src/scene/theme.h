@@ -1,6 +1,7 @@
 // The game's look: its colours, sizes and text styles, and the pieces from which screens are built.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ inline constexpr Color kDeepBlue = Color::Hex(0x246BDE);
 
 // And pale enough to carry ink.
 inline constexpr Color kPaleTeal = Color::Hex(0xD7F2EE);
-inline constexpr Color kPaleGreen = Color::Hex(0xDFF4E7);
+inline constexpr Color kPaleGreen = Color::Hex(0xE2F6E9);
 inline constexpr Color kPaleViolet = Color::Hex(0xE7E1FF);
 inline constexpr Color kPaleYellow = Color::Hex(0xFFF0CC);
 
@@ -79,6 +80,9 @@ Node& Scenery(Node& parent, Sprite sprite, const Placement& placement, Color sky
 Image& Bar(Node& parent, const std::string& name, const Placement& placement, Color color);
 // A hidden red dot that asks for attention.
 Node& AlertDot(Node& parent, std::string name, const Placement& placement);
+
+// Shows the node only while the condition holds, which is asked in each frame in which its parent is shown.
+void ShowWhile(Node& node, std::function<bool()> condition);
 
 // --- Buttons ---
 enum class Tone { Primary, Secondary, Cash, Purchase, Video, Danger };
@@ -125,10 +129,13 @@ std::vector<Node*> Tabs(Node& parent, std::string name, const Placement& placeme
                         const std::vector<TabLabel>& tabs);
 
 // --- Lists ---
-// A vertical scroll view; gives its content, which has the name and hangs from the top. While the content
-// holds no shown row, the list shows `emptyKey`, if given.
-Node& List(Node& parent, const std::string& name, const Placement& placement,
-           const std::string& emptyKey = {});
+// What a list shows while it has no row.
+struct EmptyNote {
+  Sprite icon;
+  std::string key;
+};
+// A vertical scroll view; gives its content, which has the name and hangs from the top.
+Node& List(Node& parent, const std::string& name, const Placement& placement, const EmptyNote& empty = {});
 // The same in two steps, for contents that share one view.
 ScrollView& Scroller(Node& parent, std::string name, const Placement& placement);
 Node& ListContent(ScrollView& view, std::string name);

@@ -8,22 +8,20 @@ constexpr int kLongestAmount = 32;
 // Lets a full-screen layer reach under the banner's room too.
 constexpr float kOverscan = 400;
 
-// Shows its note while the list's content holds no shown row.
-class EmptyListNote : public Component {
- public:
-  EmptyListNote(Node& content, Node& note) : content_(content), note_(note) {}
-
- private:
-  void OnShow() override { OnFrame(); }
-  void OnFrame() override {
-    bool empty = true;
-    for (int i = 0; empty && i < content_->ChildCount(); ++i) empty = !content_->Child(i).IsActive();
-    note_->SetActive(empty);
-  }
-
-  Handle<Node> content_;
-  Handle<Node> note_;
-};
+void AddEmptyNote(Node& view, const Node& content, const EmptyNote& empty) {
+  constexpr float kIconSize = 220;
+  Node& note = view.AddChild("empty", Centered(840, 380));
+  Node& disc = Panel(note, "disc", Top(kIconSize).Width(kIconSize), kWell, kIconSize).node();
+  Icon(disc, "icon", empty.icon, Fill(38));
+  Words(note, empty.key, Fill().Inset(0, kIconSize + kGap, 0, 0), CaptionStyle().Sized(36).Centered().AtTop(),
+        "label");
+  ShowWhile(note, [&content] {
+    for (int i = 0; i < content.ChildCount(); ++i) {
+      if (content.Child(i).IsActive()) return false;
+    }
+    return true;
+  });
+}
 
 Node& Field(Node& parent, std::string name, const Placement& placement) {
   return parent.AddChild(std::move(name), placement).Add<Image>("panel/field", ImageMode::Sliced, 36).node();
@@ -47,7 +45,9 @@ InputField& TextInput(Node& parent, std::string name, const Placement& placement
   const Placement room = Fill().Inset(28, 8);
   auto& input = node.Add<InputField>();
   input.showsState = false;
-  input.placeholder = Words(node, hintKey, room, CaptionStyle().Sized(36).OneLine(), "hint").node();
+  // Clear of the caret.
+  input.placeholder =
+      Words(node, hintKey, room.Inset(10, 0, 0, 0), CaptionStyle().Sized(36).OneLine(), "hint").node();
   input.label = Label(node, "typed", room, HeadingStyle().OneLine().Plain());
   return input;
 }
@@ -88,9 +88,9 @@ Dropdown& Picker(Node& parent, std::string name, const Placement& placement) {
 }
 
 Node& TabHighlight(Node& tab) {
-    Node& highlight = Panel(tab, "highlight", Fill(4), kTeal, kCorner - 2).node();
-    Panel(highlight, "face", Fill(4), kPaleTeal, kCorner - 6);
-    highlight.Hide();
+  Node& highlight = Panel(tab, "highlight", Fill(4), kTeal, kCorner - 2).node();
+  Panel(highlight, "face", Fill(4), kPaleTeal, kCorner - 6);
+  highlight.Hide();
   return highlight;
 }
 
@@ -121,14 +121,10 @@ Node& ListContent(ScrollView& view, std::string name) {
   return content;
 }
 
-Node& List(Node& parent, const std::string& name, const Placement& placement, const std::string& emptyKey) {
+Node& List(Node& parent, const std::string& name, const Placement& placement, const EmptyNote& empty) {
   ScrollView& view = Scroller(parent, name + "View", placement);
   Node& content = ListContent(view, name);
-  if (!emptyKey.empty()) {
-    Text& note =
-        Words(view.node(), emptyKey, Fill().Inset(80, 0), CaptionStyle().Sized(38).Centered(), "empty");
-    view.node().Add<EmptyListNote>(content, note.node());
-  }
+  if (empty.icon) AddEmptyNote(view.node(), content, empty);
   return content;
 }
 

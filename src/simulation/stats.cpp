@@ -64,7 +64,9 @@ double MaxHunger(const Master& master) { return kBaseHunger + kHungerPerResilien
 
 void ChangeSkill(Master& master, double& skill, double amount, const char* messageKey) {
   skill = std::max(0.0, skill + amount);
-  master.ui->Message(LocalizationUtils::GetWithGrouped(messageKey, amount), 1);
+  const NamedParameters change{{"sign", amount > 0 ? "+" : ""},
+                               {"number", Culture::Current().Grouped(amount)}};
+  master.ui->Message(LocalizationUtils::GetWithParams(messageKey, change), 1);
 }
 
 void ChangeStat(Orvia::Stat& stat, double amount) {

@@ -66,6 +66,7 @@ void ChooseBox::Fill(const std::string& title, const std::string& message,
   closeButtonObject->SetActive(withInput && options.showCloseButton);
   ShowWarningLine(options);
   leftButtonSpinningWheel->Hide();
+  OnFilled.Raise();
 }
 
 std::vector<ChooseBox::Slot> ChooseBox::AllSlots() const {

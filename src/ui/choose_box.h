@@ -57,6 +57,9 @@ class ChooseBox : public Component {
   Handle<Node> GetRectForOrientation(MessageOrientation orientation) const;
   static std::string TryGetLocalized(const std::string& textOrKey);
 
+  // After each showing has been given its texts and its place.
+  Signal<> OnFilled;
+
   Handle<Node> rectTrans, blocker;
   Handle<Text> titleText, mainMessageText;
   std::vector<Handle<Node>> titleObjects;

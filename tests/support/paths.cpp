@@ -11,3 +11,5 @@ std::filesystem::path ProgramFolder() {
 std::string ReadTestData(const std::string& name) {
   return OpenFile(ProgramFolder() / ORVIA_TEST_DATA / name, O_RDONLY).ReadAll();
 }
+
+std::filesystem::path SourceFolder() { return ProgramFolder() / ORVIA_TEST_DATA / "../../src"; }

@@ -8,3 +8,5 @@
 std::filesystem::path ProgramFolder();
 // The bytes of a file of tests/data. Throws when it is missing.
 std::string ReadTestData(const std::string& name);
+// The game's source code.
+std::filesystem::path SourceFolder();

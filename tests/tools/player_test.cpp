@@ -74,6 +74,7 @@ TEST_F(Playing, AuditNamesEachFaultOfAScreen) {
   root.AddChild("picture", Top(200)).Add<Image>("no/such");
   AddButton(root, "tiny", Centered(300, 100));
   root.AddChild("cramped", BottomLeft(60, 40)).Add<Text>(TextStyle(), "Dishwasher");
+  root.AddChild("print", BottomRight(400, 60)).Add<Text>(TextStyle(), "<size=50%>Barista</size>");
   root.AddChild("under", Centered(400, 60)).Add<Text>(TextStyle(), "Cashier");
   root.AddChild("over", Centered(400, 60)).Add<Text>(TextStyle(), "Courier");
   Node& dialog = root.AddChild("dialog", Centered(600, 600));
@@ -87,7 +88,7 @@ TEST_F(Playing, AuditNamesEachFaultOfAScreen) {
   }
   EXPECT_THAT(found, testing::UnorderedElementsAre("duplicatePath root/twin", "missingSprite root/picture",
                                                    "smallControl root/tiny", "overflow root/cramped",
-                                                   "overlap root/over"));
+                                                   "overlap root/over", "smallText root/print"));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 
 // In canvas units.
 constexpr long kLeastTargetSide = 110;
+constexpr long kLeastTextSize = 30;
 constexpr float kHarmlessOverlap = 2;
-// An image this opaque starts a new layer, as a dialog's dimmed backdrop does.
+// An image this opaque starts a new layer, as a dialog's dimmed backdrop does. A fainter text is fading.
 constexpr float kCoveringAlpha = 0.3f;
 
 // Listens to a frame being painted, and notes each text that lands on an earlier one with no image between.
@@ -30,6 +31,7 @@ class OverlapFinder : public Painter {
   }
 
   void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> /*caret*/) override {
+    if (area.tint.a < kCoveringAlpha) return;
     std::set<std::string> overlapped;
     for (const Rect& part : typesetter_.Layout(text, area.rect.Size()).InkBounds()) {
       const Rect bounds =
@@ -68,9 +70,11 @@ void AuditNode(const Node& node, SdlPainter& painter, std::vector<Finding>& find
   if (const auto* image = node.Get<Image>()) sprites.push_back(image->sprite());
   if (const auto* text = node.Get<Text>()) {
     sprites.insert(sprites.end(), text->style().sprites.begin(), text->style().sprites.end());
-    if (painter.typesetter().Layout(*text, node.Size()).overflows) {
-      findings.push_back({"overflow", node.Path(), text->text()});
-    }
+    const TextLayout& layout = painter.typesetter().Layout(*text, node.Size());
+    if (layout.overflows) findings.push_back({"overflow", node.Path(), text->text()});
+    const auto isSmall = [](const TextLayout::Run& run) { return std::lround(run.size) < kLeastTextSize; };
+    if (std::ranges::any_of(layout.runs, isSmall))
+      findings.push_back({"smallText", node.Path(), text->text()});
   }
   for (const Sprite& sprite : sprites) {
     if (sprite && !painter.sprites().SizeOf(sprite))

@@ -7,7 +7,7 @@
 #include "platform/desktop/sdl_painter.h"
 
 struct Finding {
-  // duplicatePath, overflow, overlap, missingSprite or smallControl.
+  // duplicatePath, overflow, overlap, missingSprite, smallText or smallControl.
   std::string kind;
   std::string path;
   std::string detail;
