@@ -22,12 +22,20 @@ constexpr double kLingeringAppeal = 0.03;
 constexpr Vec2 kCoverSize{1080, 1700};
 constexpr Vec2 kScreenEdge{2, 1000};
 
-// Leaving a screen, and above all the game, has to be rarer than using it.
-const std::map<std::string, double> kAppeal{{"UIHandler.OpenMenu", 0.4},
+// By action, or by the menu that is opened. Leaving a screen, and above all the game, has to be rarer than
+// using it, and what lies behind many taps needs a pull.
+constexpr double kMenuAppeal = 0.4;
+const std::map<std::string, double> kAppeal{{"Town", 0.8},
+                                            {"Business", 1.5},
+                                            {"Casino", 1.5},
+                                            {"Casino.DealBlackJackHand", 3},
+                                            {"Casino.DealCWHand", 3},
+                                            {"Casino.NewCWHand", 5},
                                             {"CookingGameManager.Close", 0.1},
                                             {"Master.SaveAndQuitButton", 0.02},
                                             {"Master.ResetDataButton", 0.01},
                                             {"UIHandler.Cheater", 0.02}};
+constexpr double kFieldAppeal = 3;
 
 bool IsCover(const Node* node) {
   return node != nullptr && node->Size().x >= kCoverSize.x && node->Size().y >= kCoverSize.y;
@@ -109,14 +117,17 @@ RandomPlayer::Kind& RandomPlayer::KindOf(const SeenNode& seen) {
   const auto* button = seen.node->Get<Button>();
   if (button == nullptr || button->authored.actions.empty()) {
     kind = &kinds_[seen.node->name()];
+    if (seen.node->Get<InputField>() != nullptr) kind->appeal = kFieldAppeal;
     return *kind;
   }
   const Action& action = button->authored.actions.front();
   const bool opensMenu = action.name == "UIHandler.OpenMenu";
-  kind = &kinds_[opensMenu ? action.argument : action.name];
+  const std::string& name = opensMenu ? action.argument : action.name;
+  kind = &kinds_[name];
+  if (opensMenu) kind->appeal = kMenuAppeal;
   kind->leaves =
       opensMenu || action.name.ends_with(".Close") || seen.node->Path().starts_with("safeAreaMain/bars");
-  if (const auto appeal = kAppeal.find(action.name); appeal != kAppeal.end()) kind->appeal = appeal->second;
+  if (const auto appeal = kAppeal.find(name); appeal != kAppeal.end()) kind->appeal = appeal->second;
   return *kind;
 }
 
