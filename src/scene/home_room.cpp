@@ -27,7 +27,7 @@ struct Ornament {
   Vec2 size;
 };
 
-constexpr std::array<Ornament, 6> kOrnaments{{{"house/window", {36, 350}, {260, 250}},
+constexpr std::array<Ornament, 6> kOrnaments{{{"house/window", {12, 350}, {260, 250}},
                                               {"house/ceiling_lamp", {631, 522}, {114, 122}},
                                               {"house/picture_1", {850, 360}, {130, 110}},
                                               {"house/picture_2", {318, 340}, {100, 130}},

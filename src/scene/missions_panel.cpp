@@ -16,6 +16,8 @@ constexpr float kPulseSpeed = 1.5f;
 // The claim buttons pulse towards the dark, so that their white words stay legible.
 constexpr Color kDarkGreen = Color::Hex(0x0F5530);
 constexpr Color kDarkBlue = Color::Hex(0x15459B);
+// Under the white and pale yellow words of the top bar's button.
+constexpr Color kDarkTeal = Color::Hex(0x0B756D);
 constexpr std::array<std::string_view, 12> kReportedActions{
     "work",     "job_upgrade", "buy",           "sleep", "eat",       "deposit",
     "withdraw", "prestige",    "open_business", "hire",  "buy_stock", "sell_stock"};
@@ -42,17 +44,16 @@ PulseColorUI& IdlePulse(Image& image, Color from, Color to) {
 void FillTopBarButton(UIHandler& ui, MissionSystem& missions) {
   Node& button = ui.missionMainButton->node();
   Icon(button, "icon", "ui/missions", Left(56, 10).Moved(0, 4));
-  Image& fill = Bar(button, "mainButtonProgFill", Fill().Inset(68, 24, 14, 32), kEnergy);
-  Node& track = *fill.node().parent();
-  track.Require<Image>().SetColor(kWell);
-  track.Require<Image>().SetCorner(16);
-  fill.SetCorner(16);
+  Node& room = button.AddChild("progress", Fill().Inset(70, 14, 14, 22));
+  Image& fill = Bar(room, "mainButtonProgFill", Bottom(18), kEnergy);
   missions.mainButtonProgFill = fill;
   missions.mainButtonProgColor = kEnergy;
   missions.mainButtonProgPulser = IdlePulse(fill, kEnergy, kGreen);
-  missions.mainButtonText = Label(track, "mainButtonText", Fill(), ButtonStyle().Sized(32).OneLine());
+  Node& plate = Panel(room, "plate", Top(50), kDarkTeal, 16).node();
+  missions.mainButtonText =
+      Label(plate, "mainButtonText", Fill(), ButtonStyle().Sized(32).Colored(kWhite).OneLine());
   missions.mainButtonTextPulse = missions.mainButtonText->node().Add<TMPColorPulse>();
-  missions.mainButtonTextPulse->Initialize(kPulseSpeed, *missions.mainButtonText, {kInk, kBlack});
+  missions.mainButtonTextPulse->Initialize(kPulseSpeed, *missions.mainButtonText, {kWhite, kPaleYellow});
 
   ui.missionHighlight = Panel(button, "missionHighlight", Fill(), kTeal.WithAlpha(0.25f)).node();
   ui.missionHighlight->Hide();
