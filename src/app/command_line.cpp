@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/heap.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int Fail(const std::string& name, std::string message, int status) {
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const LaunchOptions&)>& run) {
+  ReserveLaunchHeap();
   const bool isGame = program == Program::Game;
   const std::string name = isGame ? "orvia" : "orvia-drive";
   CLI::App parser(isGame ? "Orvia 2, an idle life simulation."

@@ -1,32 +1,52 @@
-// How long the game takes to launch, to idle and to draw.
+// How long the game takes to idle and to draw. The CPU column counts user and system time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "platform/desktop/offscreen.h"
-#include "support/test_game.h"
+#include "screens.h"
 
 namespace {
 
 constexpr double kHourSeconds = 3600;
+constexpr int kRedraws = 200;
 
-void LaunchToFirstDrawnFrame(benchmark::State& state) {
-  for ([[maybe_unused]] auto round : state) {
-    TestGame game;
-    Offscreen(game.host()).Draw(game.runtime());
-  }
-}
-BENCHMARK(LaunchToFirstDrawnFrame)->Unit(benchmark::kMillisecond);
-
+// With its saves, its settings and its journal.
 void IdleForAnHour(benchmark::State& state) {
-  TestGame game;
+  const LifeFolder folder(Life::MidGame);
+  DiskGame game(folder.path());
   for ([[maybe_unused]] auto round : state) game.Wait(kHourSeconds);
 }
-BENCHMARK(IdleForAnHour)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleForAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void Redraw(benchmark::State& state) {
-  TestGame game;
-  Offscreen screen(game.host());
-  for ([[maybe_unused]] auto round : state) screen.Draw(game.runtime());
+double MillisecondsToDraw(Offscreen& screen, DiskGame& game, int times) {
+  const std::clock_t start = std::clock();
+  for (int i = 0; i < times; ++i) screen.Draw(game.runtime());
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
 }
-BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
+
+// The time is the worst screen's, in CPU, and the counters give each screen's. The first drawing of a screen,
+// which rasterises its pictures and texts, is no redraw: `worstFirstMs` is the longest of those.
+void Redraw(benchmark::State& state) {
+  const LifeFolder folder(Life::MidGame);
+  for ([[maybe_unused]] auto round : state) {
+    double worst = 0;
+    double worstFirst = 0;
+    for (const BusyScreen& busy : BusyScreens()) {
+      DiskGame game(folder.path());
+      Offscreen screen(game.host());
+      screen.Draw(game.runtime());
+      busy.Open(game);
+      worstFirst = std::max(worstFirst, MillisecondsToDraw(screen, game, 1));
+      const double redraw = state.counters[busy.name] = MillisecondsToDraw(screen, game, kRedraws);
+      if (redraw > worst) state.SetLabel(busy.name);
+      worst = std::max(worst, redraw);
+    }
+    state.counters["worstFirstMs"] = worstFirst;
+    state.SetIterationTime(worst / 1000);
+  }
+}
+BENCHMARK(Redraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

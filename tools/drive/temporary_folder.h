@@ -9,8 +9,8 @@
 
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvia-XXXXXX").string();
+  explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "orvia-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) ThrowFileError("create", pattern);
     path_ = pattern;
   }

@@ -29,6 +29,8 @@ const Piece& Blitter::Get(const std::string& key, Color color, bool grayscale,
                           const std::function<Bitmap()>& draw) {
   const Color tint = color.WithAlpha(1);
   const Piece& piece = pieces_.Get(CacheKey(key, Pixel::Of(tint), grayscale), [&] {
+    // Most pictures are only ever drawn as they are, and need no second copy.
+    if (tint == kWhite && !grayscale) return Upload(draw().WithTransparentBorder(kBorder));
     Bitmap bitmap = untinted_.Get(key, draw).WithTransparentBorder(kBorder);
     bitmap.Multiply(tint);
     if (grayscale) bitmap.Desaturate();

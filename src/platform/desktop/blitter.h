@@ -24,8 +24,8 @@ class Blitter {
 
   // Forgets every piece, and sizes the caches for a canvas of that many pixels.
   void Reset(std::size_t canvasPixels);
-  // The bitmap that `key` names, multiplied by the colour. `draw` runs only when no colour of it is cached.
-  // The reference holds until the next call.
+  // The bitmap that `key` names, multiplied by the colour. `draw` runs once for the plain bitmap and once for
+  // all its other colours. The reference holds until the next call.
   const Piece& Get(const std::string& key, Color color, bool grayscale, const std::function<Bitmap()>& draw);
 
   void Clear(Color color);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -61,3 +62,12 @@ bool OpenFile::TryLock() const {
   if (errno != EWOULDBLOCK) ThrowFileError("lock", path_);
   return false;
 }
+
+MappedFile::MappedFile(const std::filesystem::path& path) {
+  const OpenFile file(path, O_RDONLY);
+  size_ = lseek(file.descriptor_, 0, SEEK_END);
+  data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.descriptor_, 0);
+  if (data_ == MAP_FAILED) ThrowFileError("read", path);
+}
+
+MappedFile::~MappedFile() { munmap(data_, size_); }

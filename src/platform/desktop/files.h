@@ -27,6 +27,24 @@ class OpenFile {
   bool TryLock() const;
 
  private:
+  friend class MappedFile;
+
   std::filesystem::path path_;
   int descriptor_;
+};
+
+// A large file as bytes in memory, of which the system reads only those that are looked at. Failure throws.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path);
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  const void* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
 };

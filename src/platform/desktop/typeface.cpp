@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/files.h"
-
 namespace {
 
 constexpr const char* kFallbackFamily = "Lato";
@@ -45,9 +43,7 @@ Typeface::Library::Library() {
 
 // Subpixel positions keep a rendered line as wide as the ruler says.
 Typeface::Typeface(const std::string& file)
-    : bytes_(ReadFile(file).value_or("")),
-      ruler_(Open(file, TTF_HINTING_NONE)),
-      pen_(Open(file, TTF_HINTING_LIGHT_SUBPIXEL)) {}
+    : bytes_(file), ruler_(Open(file, TTF_HINTING_NONE)), pen_(Open(file, TTF_HINTING_LIGHT_SUBPIXEL)) {}
 
 bool Typeface::Has(char32_t codePoint) const { return TTF_GlyphIsProvided32(ruler_.get(), codePoint) != 0; }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/bitmap.h"
+#include "platform/desktop/files.h"
 #include "platform/engine/graphics.h"
 
 class Typeface {
@@ -40,7 +41,7 @@ class Typeface {
 
   Library library_;
   // The file, which FreeType would otherwise seek in for every glyph.
-  std::string bytes_;
+  MappedFile bytes_;
   // Stays at one large size, so that a layout does not depend on the size of the window.
   OwnedFont ruler_;
   OwnedFont pen_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -55,11 +56,24 @@ SdlOwned<SDL_Window> OpenWindow(const std::string& title) {
              "open a window");
 }
 
+// Without a graphics card OpenGL runs on the processor, at three times the cost of SDL's software renderer.
+bool IsOpenGlEmulated() {
+  constexpr unsigned kGlRenderer = 0x1F01;
+  if (SDL_GL_GetCurrentContext() == nullptr) return false;
+  const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr && std::string_view(name).starts_with("llvmpipe");
+}
+
 SdlOwned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-  return Own(renderer, "draw in the window");
+  SdlOwned<SDL_Renderer> accelerated(
+      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (accelerated && !IsOpenGlEmulated()) return accelerated;
+  accelerated.reset();
+  // Or the finished picture would still go through OpenGL. Wayland has no other way.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");
 }
 
 void Paste(Runtime& runtime) {

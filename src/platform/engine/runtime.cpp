@@ -15,7 +15,7 @@ constexpr double kFlushInterval = 0.85;
 void RequireWritable(DataFolder& folder) {
   const std::string probe = "write-test.tmp";
   try {
-    folder.Write(probe, "test");
+    folder.Append(probe, "test");
     folder.Remove(probe);
   } catch (const std::exception& exception) {
     throw std::runtime_error("The data folder " + folder.Path() + " cannot be written: " + exception.what());
