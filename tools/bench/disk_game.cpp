@@ -5,6 +5,9 @@
 
 namespace {
 
+// No tutorial is still to come.
+constexpr const char* kSettings = "SESSIONS=2\nPIGGY_IAP_TUTORIAL=1\nshowed_promote_tut_Cashier=1\n";
+
 std::string SampleSave(Life life) {
   SaveManager::PlayerData data = SaveManager::Decode(ReadTestData("midgame.pgsd"));
   if (life == Life::MidGameAtRest) data.business = {};
@@ -18,7 +21,7 @@ LifeFolder::LifeFolder(Life life, const std::filesystem::path& parent) : Tempora
   {
     DiskFolder disk(path());
     disk.Write(Master::SaveFileName, SampleSave(life));
-    disk.Write("settings.txt", "SESSIONS=2\n");
+    disk.Write("settings.txt", kSettings);
   }
   DiskGame game(path());
   for (const char* button : {"consentAccept", "acceptRewardBtn"}) {

@@ -16,6 +16,8 @@ enum class Life {
   MidGameAtRest,
 };
 
+inline constexpr const char* kFolderInMemory = "/dev/shm";
+
 // Holds the files with which a launch finds that life. It lies beside the programs by default, since the
 // system's temporary folder may be in memory.
 class LifeFolder : public TemporaryFolder {

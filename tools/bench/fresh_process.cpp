@@ -92,7 +92,7 @@ BENCHMARK_CAPTURE(ColdLaunch, MidGame, Life::MidGame)
 
 // The folder is in memory, which spares a disk a day's writes.
 void Memory(benchmark::State& state, const char* task) {
-  for ([[maybe_unused]] auto round : state) RunChild(state, task, LifeFolder(Life::MidGame, "/dev/shm"));
+  for ([[maybe_unused]] auto round : state) RunChild(state, task, LifeFolder(Life::MidGame, kFolderInMemory));
 }
 BENCHMARK_CAPTURE(Memory, EveryScreenDrawn, "tour")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Memory, IdleForADay, "day")->Iterations(1)->Unit(benchmark::kSecond);

@@ -12,13 +12,14 @@ namespace {
 constexpr double kHourSeconds = 3600;
 constexpr int kRedraws = 200;
 
-// With its saves, its settings and its journal.
-void IdleForAnHour(benchmark::State& state) {
-  const LifeFolder folder(Life::MidGame);
+// With its saves, its settings and its journal. The two folders differ by what the disk costs.
+void IdleForAnHour(benchmark::State& state, const std::filesystem::path& parent) {
+  const LifeFolder folder(Life::MidGame, parent);
   DiskGame game(folder.path());
   for ([[maybe_unused]] auto round : state) game.Wait(kHourSeconds);
 }
-BENCHMARK(IdleForAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleForAnHour, OnDisk, ProgramFolder())->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleForAnHour, InMemory, kFolderInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double MillisecondsToDraw(Offscreen& screen, DiskGame& game, int times) {
   const std::clock_t start = std::clock();

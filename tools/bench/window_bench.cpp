@@ -29,6 +29,7 @@ class Meter : public Component {
     Master& master = *Master::instance;
     for (Orvia::Stat* stat : {&master.hp, &master.energy, &master.hunger})
       stat->currentValue = stat->maxValue;
+    master.ui->chooseBox->Close();
     master.Work();
   }
 
