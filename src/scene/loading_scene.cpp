@@ -2,6 +2,7 @@
 
 #include "core/loader.h"
 #include "core/localized_text.h"
+#include "core/text_tools.h"
 #include "scene/content.h"
 #include "scene/scenes.h"
 #include "scene/theme.h"
@@ -25,7 +26,7 @@ void CheckTable(const std::string& file, const std::vector<Language>& languages,
   const auto fail = [&](int row, const std::string& fault) {
     throw ContentError(file + ", row " + std::to_string(row) + ": " + fault);
   };
-  const std::string header = '\t' + table.substr(0, table.find('\r')) + '\t';
+  const std::string header = '\t' + std::string(Split(table, '\r').front()) + '\t';
   if (!header.starts_with("\tid\t")) fail(1, "the first column must be \"id\"");
   if (header.find('\n') != std::string::npos) fail(1, "rows must end with CR LF");
   for (const Language language : languages) {

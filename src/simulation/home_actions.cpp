@@ -140,7 +140,7 @@ void Master::Eat(const std::string& food) {
 void Master::CompleteEat() {
   const std::string meal = std::exchange(currentAction, {});
   busy = false;
-  const Item* food = GetItem(meal.substr(meal.find('&') + 1));
+  const Item* food = GetItem(meal.substr(std::string_view(meal).find('&') + 1));
   if (food == nullptr || AmountOwned(food->label, "Food") <= 0) return;
 
   const double portions = Portions(*this, *food);
