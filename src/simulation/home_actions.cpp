@@ -138,9 +138,10 @@ void Master::Eat(const std::string& food) {
 }
 
 void Master::CompleteEat() {
-  const std::string meal = std::exchange(currentAction, {});
+  const std::string meal = currentAction;
+  currentAction.clear();
   busy = false;
-  const Item* food = GetItem(meal.substr(std::string_view(meal).find('&') + 1));
+  const Item* food = GetItem(meal.substr(meal.find('&') + 1));
   if (food == nullptr || AmountOwned(food->label, "Food") <= 0) return;
 
   const double portions = Portions(*this, *food);
