@@ -104,7 +104,7 @@ void Strings::ParseTable(std::string_view table, const std::string& name) {
     if (cells.size() <= std::max(columns->id, columns->translation)) continue;
     const std::string key(cells[columns->id]);
     if (!translations_->emplace(key, cells[columns->translation]).second) {
-      LogFault(name + " repeats the key \"" + key + "\". Each id must be unique.");
+      LogFault((name + " repeats the key \"").append(key).append("\". Each id must be unique."));
       return;
     }
   }

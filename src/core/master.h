@@ -315,7 +315,7 @@ class Master : public Component {
   // Every job pays its base rate times (1 + multiplier) again.
   void ResetJobRates();
 
-  // --- The inventory and the item store: simulation/inventory.cpp ---
+  // --- The inventory and the item store: simulation/inventory.cpp and item_store.cpp ---
   inline static const std::map<int, std::string> STORE_MULTS_KEYWORDS = {
       {1, "STORE_MULT_CYCLE_1"}, {10, "STORE_MULT_CYCLE_2"}, {-1, "STORE_MULT_CYCLE_3"}};
   // From a type's name to the count of each item.
@@ -482,7 +482,7 @@ class Master : public Component {
 
   double GetRECashAmount(bool large) const;
 
-  // --- What purchases grant: monetization/grants.cpp ---
+  // --- What purchases grant: monetization/grants.cpp, packs.cpp and purchase_report.cpp ---
   struct ProductItem {
     std::string itemName;
     std::string itemType;
@@ -520,7 +520,6 @@ class Master : public Component {
   void GetStarterPack();
   void GetThirtyDollarPack();
   void GetHundredDollarPack();
-  void GetHappyPill(bool permanent);
   void ResetIAPDoubleOffer();
   Orvia::IAPData* GetRandomIAP();
   static bool AdsRemoved();
@@ -561,6 +560,7 @@ class Master : public Component {
   std::optional<Orvia::HappyPill> happyPill;
   std::vector<Orvia::CashStimulus> cashStimuli;
 
+  void GetHappyPill(bool permanent);
   void CheckHappyPill();
   bool HasHappyPill();
   void ViewHappyPill();
@@ -568,11 +568,9 @@ class Master : public Component {
   void RefreshHappyPillsHouseText();
   void CheckCashStimuli();
 
-  // --- Offers and the piggy bank: monetization/offers.cpp ---
+  // --- Offers: monetization/offers.cpp ---
   float businessOfferMinutes = 14.5f;
   float removeAdsOfferMinutes = 8.5f;
-  // For the report that follows the purchase, when the piggy bank is empty again.
-  double lastPiggyBankPayout = 0;
 
   void CheckRemoveAdsAndGatesPopUp();
   void CheckBusinessIAPPopup();
@@ -580,6 +578,11 @@ class Master : public Component {
   void CheckThirtyDollarPackPopUp();
   void CheckHundredDollarPackPopUp();
   void OutOfGemsPopup();
+
+  // --- The piggy bank: monetization/piggy_bank.cpp ---
+  // For the report that follows the purchase, when the piggy bank is empty again.
+  double lastPiggyBankPayout = 0;
+
   double GetPiggyBankAmount() const;
   void CollectPiggyBank();
   void ViewPiggyBank();
@@ -612,7 +615,11 @@ class Master : public Component {
   static void TrySetFirebaseConsent(bool hasAnalyticsConsent);
   Sequence PrivacyButtonCheck();
   void PressPrivacyButton();
+
+  // --- The social login: services/facebook_handler.cpp ---
   void FacebookLoginButton();
+
+  // --- The review prompt and links: services/review_and_links.cpp ---
   // Tells whether the prompt had been requested before.
   bool ShowReviewPrompt();
   void OpenURL(const std::string& url);

@@ -1,5 +1,6 @@
 #include "core/persistent.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 

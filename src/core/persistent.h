@@ -1,7 +1,6 @@
 // Typed values that keep themselves in the settings store, and the base of single-instance components.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>

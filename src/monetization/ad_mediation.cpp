@@ -1,12 +1,12 @@
 #include "monetization/ad_mediation.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "monetization/ads_front.h"
 #include "monetization/pelk_settings.h"
+#include "platform/engine/utf8.h"
 #include "platform/sdk/sdk.h"
 #include "services/consent.h"
 #include "services/pelk_kit.h"
@@ -15,15 +15,9 @@ namespace {
 
 constexpr const char* kInstallTimeKey = "installTime";
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 template <class Integer>
 void ParseInteger(std::string_view text, Integer& value) {
-  text = Trim(text);
+  text = utf8::Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   const char* end = text.data() + text.size();
   Integer parsed = 0;
@@ -93,7 +87,7 @@ std::string AdMediation::RemoteVariable(const std::string& name) {
 }
 
 void AdMediation::Parse(const std::string& text, bool& value) {
-  const std::string word = ToLower(Trim(text));
+  const std::string word = ToLower(utf8::Trim(text));
   if (word == "true" || word == "false") value = word == "true";
 }
 

@@ -6,7 +6,6 @@
 #include "monetization/purchaser.h"
 #include "services/delta_dna_handler.h"
 #include "services/pelk_analytics.h"
-#include "simulation/business.h"
 #include "ui/choose_box.h"
 #include "ui/ui_handler.h"
 
@@ -131,24 +130,14 @@ void Master::AddCashFromPurchase(double amount) {
   ui->Message(LocalizationUtils::GetWithMoney("MESSAGED_GAINED_CASH", amount), 1);
 }
 
-void Master::PurchaseMultiplier(double amount) {
-  multiplier += amount;
-  ResetJobRates();
-  bus->RefreshBusinessInfo();
-  ui->UpdateProfile();
-  ui->UpdateAllJobs();
-  RefreshCurrentJobRow();
-  ui->Message(
-      LocalizationUtils::GetWithNumber("MESSAGE_MULT_INCREASED", Culture::Current().Grouped(amount, 2)), 2);
-  ForceSave();
-}
+void Master::PurchaseMultiplier(double amount) { AddMultiplier(amount); }
 
 void Master::ResetIAPDoubleOffer() {
   for (Orvia::IAPData& record : IAPs) record.doublePurchase = false;
   if (Orvia::IAPData* next = GetIAP(Purchaser::GetRandomCashOrMult())) next->doublePurchase = true;
 }
 
-Orvia::IAPData* Master::GetRandomIAP() { return IAPs.empty() ? nullptr : &Random::Pick(IAPs); }
+Orvia::IAPData* Master::GetRandomIAP() { return Random::PickOrNone(IAPs); }
 
 bool Master::AdsRemoved() {
   return Settings::GetInt(RemovedAdsPrefsKey) == 1 || Settings::GetInt(RemovedIntersPrefsKey) == 1 ||

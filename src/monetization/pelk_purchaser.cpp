@@ -4,6 +4,7 @@
 #include "monetization/products.h"
 #include "monetization/purchaser.h"
 #include "services/delta_dna_handler.h"
+#include "services/sdk_call.h"
 
 void PelkPurchaser::BuyProductID(const std::string& /*productId*/) {
   Log::Info("BuyProductID FAIL. Not initialized.");
@@ -25,11 +26,7 @@ void PelkPurchaser::BuyNoAdsGatesCashPack() {
 
 PurchaseProcessingResult PelkPurchaser::HandlePurchase(const StoreProduct& product) const {
   master->HandleIAP(product, false);
-  try {
-    DeltaDNAHandler::RecordTransaction(product);
-  } catch (const std::exception& exception) {
-    Log::Warning(Describe(exception, "\n"));
-  }
+  TryQuietly([&] { DeltaDNAHandler::RecordTransaction(product); });
   master->Save();
   Settings::Flush();
   return PurchaseProcessingResult::Complete;

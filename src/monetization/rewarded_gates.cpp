@@ -1,4 +1,4 @@
-// Master: the rewards that a watched ad grants, and the clock of the locks that an ad lifts.
+// Master: the rewards that a watched ad grants, and the dialog and clock of the locks that an ad lifts.
 #include "core/localization.h"
 #include "core/master.h"
 #include "monetization/ads_front.h"
@@ -192,6 +192,15 @@ void Master::SendDDNARVWatchEvent(const std::string& placement, bool failed, con
 
 void Master::SendDDNARVCompletedEvent(const std::string& placement) {
   DeltaDNAHandler::LogEvent(EventInfo{"rewarded_video_complete", {{"rv_placement", placement}}});
+}
+
+void Master::ShowProgressGateDialog(const std::string& messageKey, const Orvia::RVGate& gate,
+                                    std::function<void()> onWatch) {
+  const double minutes = gate.GetRemainingTime() / 60;
+  ui->Choice("JOB_PROG_GATE_POPUP_TITLE", LocalizationUtils::GetWithGrouped(messageKey, minutes),
+             {ui->ClosingButton(UIHandler::VideoLabel("PRESTIGE_RESET_BONUS_WATCH"), std::move(onWatch)),
+              ui->CloseButton()});
+  ui->chooseBox->StyleAsRewardedVideo();
 }
 
 void Master::AddTimeToGates(float seconds) {

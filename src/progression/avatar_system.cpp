@@ -81,7 +81,7 @@ OrviaAvatar* AvatarSystem::GetAvatar(const std::string& avatarName) {
   return found == avatarNameDict_.end() ? nullptr : found->second;
 }
 
-OrviaAvatar* AvatarSystem::GetRandomAvatar() { return avatars.empty() ? nullptr : &Random::Pick(avatars); }
+OrviaAvatar* AvatarSystem::GetRandomAvatar() { return Random::PickOrNone(avatars); }
 
 OrviaAvatar* AvatarSystem::GetSelectedAvatar() {
   const auto found = std::ranges::find(avatars, true, &OrviaAvatar::selected);

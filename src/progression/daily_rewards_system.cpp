@@ -51,7 +51,7 @@ std::string DailyReward::GetRewardString() const {
 }
 
 void DailyRewardEntry::SetUpVisuals(const DailyReward* reward, int day, int todayNumber) {
-  topText->SetText(LocalizationUtils::GetWithNumber("DAILY_REWARDS_DAY", Culture::Current().Grouped(day)));
+  topText->SetText(LocalizationUtils::GetWithGrouped("DAILY_REWARDS_DAY", day));
   bottomText->SetText(reward == nullptr ? "-" : reward->GetRewardString());
   if (day > todayNumber) {
     backgroundPanel->SetSprite(notUnlockedSprite);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "core/formatting.h"
 #include "core/localization.h"
 #include "core/master.h"
 #include "services/adjust_handler.h"

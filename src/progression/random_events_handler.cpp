@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kSecondsPerMinute = 60;
 
-template <class List>
-auto* PickOrNone(List& list) {
-  return list.empty() ? nullptr : &Random::Pick(list);
-}
-
 bool PlayerIsOccupied() {
   const bool inDialog = Master::instance && Master::instance->ui->chooseBox->IsOpen();
   const bool cooking = CookingGameManager::instance && CookingGameManager::instance->isOpen;
@@ -50,7 +45,7 @@ EventOutcome* RandomEvent::GetRandomUnusedOutcome() {
   return unusedOutcomes.empty() ? nullptr : Random::Pick(unusedOutcomes);
 }
 
-EventOutcome* RandomEvent::GetRandomOutcome() { return PickOrNone(possibleOutcomes); }
+EventOutcome* RandomEvent::GetRandomOutcome() { return Random::PickOrNone(possibleOutcomes); }
 
 void RandomEvent::Execute() {
   if (!Master::instance || !Master::Initialized) return;
@@ -95,13 +90,13 @@ RandomEvent* RandomEventsHandler::GetCommonEvent() { return Draw(false); }
 
 RandomEvent* RandomEventsHandler::GetRareEvent() { return Draw(true); }
 
-RandomEvent* RandomEventsHandler::GetRandomCommonEvent() { return PickOrNone(commonRandomEvents); }
+RandomEvent* RandomEventsHandler::GetRandomCommonEvent() { return Random::PickOrNone(commonRandomEvents); }
 
-RandomEvent* RandomEventsHandler::GetRandomRareEvent() { return PickOrNone(rareRandomEvents); }
+RandomEvent* RandomEventsHandler::GetRandomRareEvent() { return Random::PickOrNone(rareRandomEvents); }
 
 RandomEvent* RandomEventsHandler::Draw(bool rare) {
   Pool* pool = ScreenPool(rare);
-  if (pool != nullptr && Random::Value() >= defaultChance && !pool->empty()) return PickOrNone(*pool);
+  if (pool != nullptr && Random::Value() >= defaultChance && !pool->empty()) return Random::PickOrNone(*pool);
   return rare ? GetRandomRareEvent() : GetRandomCommonEvent();
 }
 

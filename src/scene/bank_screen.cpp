@@ -1,5 +1,5 @@
 // The bank: the balance under its building, the counter, and, with gems, the two caps and their popup.
-#include "core/localized_text.h"
+#include "core/localization.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
 #include "scene/theme.h"
@@ -36,13 +36,14 @@ void AddTransfers(Node& screen, UIHandler& ui) {
   WordButton(transfers, "BANK_WITHDRAW", Action("Master.Withdraw"), row(1).Column(1, 2, kGap), Tone::Cash);
 
   Words(transfers, "BANK_DD_HINT", row(2).Column(0, 2, kGap).Inset(8, 0), CaptionStyle());
-  Button& toggle =
-      ButtonFace(transfers, "ToggleDD", row(2).Column(1, 2, kGap), Tone::Secondary, Action("UIHandler.ToggleDD"));
+  Button& toggle = ButtonFace(transfers, "ToggleDD", row(2).Column(1, 2, kGap), Tone::Secondary,
+                              Action("UIHandler.ToggleDD"));
   ui.DDToggle = ButtonLabel(toggle, "DDToggle", Tone::Secondary);
   ui.DDToggle->SetText(LocalizationUtils::Get("BANK_DD_BUT_OFF"));
 }
 
-Text& AddCap(Node& caps, int column, const std::string& name, const Sprite& icon, const std::string& titleKey) {
+Text& AddCap(Node& caps, int column, const std::string& name, const Sprite& icon,
+             const std::string& titleKey) {
   Node& card = Card(caps, name + "Card", Fill().Column(column, 2, kGap));
   IconTile(card, "icon", icon, TopLeft(124, 124).Moved(kGap, -kGap));
   Node& texts = card.AddChild("texts", Top(124, kGap).Inset(124 + 2 * kGap, 0, 12, 0));
@@ -69,12 +70,15 @@ void AddLayouts(Node& templates, UIHandler& ui) {
   constexpr float kCapsRoom = kCapsHeight + kGap;
   ui.bankCounterPanelGemsRegPos = templates.AddChild("bankCounterPanelGemsRegPos", CounterOver(kCapsRoom));
   ui.bankCounterPanelNoGemsAltPos = templates.AddChild("bankCounterPanelNoGemsAltPos", CounterOver(0));
-  ui.bankDepWithdrawButtsGemsRegPos = templates.AddChild("bankDepWithdrawButtsGemsRegPos", TransfersOver(kCapsRoom));
-  ui.bankDepWithdrawButtsNoGemsAltPos = templates.AddChild("bankDepWithdrawButtsNoGemsAltPos", TransfersOver(0));
+  ui.bankDepWithdrawButtsGemsRegPos =
+      templates.AddChild("bankDepWithdrawButtsGemsRegPos", TransfersOver(kCapsRoom));
+  ui.bankDepWithdrawButtsNoGemsAltPos =
+      templates.AddChild("bankDepWithdrawButtsNoGemsAltPos", TransfersOver(0));
 }
 
 BankUpgradePopup& AddUpgradePopup(Node& panels) {
-  const Popup frame = AddPopup(panels, "bankUpgradePopup", "BANK_INTEREST_CAP", 680, Action("BankUpgradePopup.Close"));
+  const Popup frame =
+      AddPopup(panels, "bankUpgradePopup", "BANK_INTEREST_CAP", 680, Action("BankUpgradePopup.Close"));
   auto& popup = frame.node.Add<BankUpgradePopup>();
   frame.title.node().SetName("upgradeNameText");
   popup.upgradeNameText = frame.title;
@@ -82,7 +86,8 @@ BankUpgradePopup& AddUpgradePopup(Node& panels) {
 
   Node& step = Card(frame.body, "step", Below(hint.node(), 180));
   const auto side = [](int column) { return Fill().Inset(kGap, 0, kGap, 6).Column(column, 2, 100); };
-  popup.leftNumberText = Label(step, "leftNumberText", side(0), TitleStyle().Colored(kMutedInk).Centered().OneLine());
+  popup.leftNumberText =
+      Label(step, "leftNumberText", side(0), TitleStyle().Colored(kMutedInk).Centered().OneLine());
   Icon(step, "arrow", "glyph/forward", Centered(56, 56), kMutedInk);
   popup.rightNumberText = Label(step, "rightNumberText", side(1), AmountStyle().Sized(56).Centered());
 

@@ -1,3 +1,4 @@
+// The game scene, built step by step.
 #include <algorithm>
 #include <memory>
 #include <optional>

@@ -20,9 +20,9 @@ FurnitureEntry& AddRowTemplate(Node& templates) {
   const ListRow row = RowTemplate(templates, "furnitureEntryPrefab");
   auto& entry = row.node.Add<FurnitureEntry>();
   entry.furnitureImage = row.icon;
-  entry.furnitureName = Label(row.texts, "furnitureName", Top(56), HeadingStyle().OneLine());
-  entry.descText = Label(row.texts, "descText", Fill().Inset(0, 56, 0, 46), CaptionStyle());
-  entry.level = Label(row.texts, "level", Bottom(44), HeadingStyle().Sized(32).Colored(kDeepTeal).OneLine());
+  entry.furnitureName = RowTitle(row, "furnitureName");
+  entry.descText = RowDescription(row, "descText");
+  entry.level = RowTally(row, "level");
   entry.upgradeButton = ButtonFace(row.card, "upgradeButton", RowButtonPlacement(), Tone::Cash);
   entry.upgradeCost = ButtonLabel(*entry.upgradeButton, "upgradeCost", Tone::Cash);
   entry.upgradeCost->SetFontSize(38);

@@ -1,3 +1,4 @@
+// The scene that is shown while the game loads.
 #include <algorithm>
 
 #include "core/loader.h"

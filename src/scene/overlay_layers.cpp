@@ -1,4 +1,6 @@
 // What is laid over the screens: the dialog, the warning box, the toast, the blockers and the fireworks.
+#include <cmath>
+
 #include "scene/screens.h"
 #include "scene/stage.h"
 #include "scene/theme.h"

@@ -28,6 +28,7 @@ class GenderTabs : public Component {
 void BuildGenderTabs(Node& card, const Placement& placement) {
   const std::array<std::string, 3> genders{"Man", "Woman", "Other"};
   std::vector<TabLabel> tabs;
+  tabs.reserve(genders.size());
   for (const std::string& gender : genders) {
     tabs.push_back(
         {"STATS_GENDER_" + ToUpper(gender), Action("Master.SetGender", std::to_string(tabs.size()))});

@@ -15,7 +15,7 @@ MajorEntry& BuildMajorRowTemplate(Node& templates) {
   auto& entry = row.node.Add<MajorEntry>();
   entry.majorButton = row.node.Add<Button>();
   entry.majorImage = row.icon;
-  entry.majorName = Label(row.texts, "majorName", Top(56), HeadingStyle().OneLine());
+  entry.majorName = RowTitle(row, "majorName");
   entry.credits =
       Label(row.texts, "credits", Top(46, 58), HeadingStyle().Sized(32).Colored(kDeepTeal).OneLine());
   entry.description = Label(row.texts, "description", Bottom(86), CaptionStyle());
@@ -76,5 +76,5 @@ void BuildSchoolScreen(Stage& stage) {
   Menu& school = stage.AddScreen("School", Tab::Town);
   stage.OpenWith(school, BuildMajorList(stage, school.node()));
   BuildClassPanel(stage, school.node());
-  AddRowAction<Orvia::Major>("Master.AttendClass", stage.master, &Master::AttendClass, &Master::GetMajor);
+  AddRowAction("Master.AttendClass", stage.master, &Master::AttendClass, &Master::GetMajor);
 }

@@ -1,7 +1,5 @@
 #include "scene/stage.h"
 
-#include <algorithm>
-
 #include "scene/theme.h"
 #include "ui/widgets/particle_kill.h"
 

@@ -58,7 +58,6 @@ class Stage {
 inline Action OpenMenuAction(std::string name) { return {"UIHandler.OpenMenu", std::move(name)}; }
 inline Action CloseMenuAction(std::string name) { return {"UIHandler.CloseMenu", std::move(name)}; }
 // For a panel that is no menu, by a tail of its path that only it has.
-inline Action ShowAction(std::string path) { return {"Node.Show", std::move(path)}; }
 inline Action HideAction(std::string path) { return {"Node.Hide", std::move(path)}; }
 
 // The one node of the game scene, shown or not, that has this tail; throws BadAction unless there is just

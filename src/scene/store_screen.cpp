@@ -14,10 +14,9 @@ ItemEntry& AddRowTemplate(Node& templates) {
   const ListRow row = RowTemplate(templates, "storeEntryPrefab");
   auto& entry = row.node.Add<ItemEntry>();
   entry.itemImage = row.icon;
-  entry.itemName = Label(row.texts, "itemName", Top(56), HeadingStyle().OneLine());
-  entry.itemDescription = Label(row.texts, "itemDescription", Fill().Inset(0, 56, 0, 46), CaptionStyle());
-  entry.itemOwned =
-      Label(row.texts, "itemOwned", Bottom(44), HeadingStyle().Sized(32).Colored(kDeepTeal).OneLine());
+  entry.itemName = RowTitle(row, "itemName");
+  entry.itemDescription = RowDescription(row, "itemDescription");
+  entry.itemOwned = RowTally(row, "itemOwned");
   entry.buyButton = ButtonFace(row.card, "buyButton", RowButtonPlacement(), Tone::Primary);
   entry.buyButtonText = ButtonLabel(*entry.buyButton, "buyButtonText", Tone::Primary);
   return entry;

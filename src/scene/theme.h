@@ -46,6 +46,8 @@ inline constexpr float kGap = 24;
 inline constexpr float kCorner = 28;
 // The least size of anything that is tapped.
 inline constexpr float kTarget = 110;
+// Lets a full-screen layer reach under the banner's room too.
+inline constexpr float kOverscan = 400;
 inline constexpr float kButtonHeight = 128;
 inline constexpr float kTopBarHeight = 280;
 inline constexpr float kTabBarHeight = 160;
@@ -113,7 +115,6 @@ InputField& TextInput(Node& parent, std::string name, const Placement& placement
 // For an amount, which may end in a scale word.
 InputField& NumberInput(Node& parent, std::string name, const Placement& placement,
                         const std::string& hintKey = "INPUT_AMOUNT_HINT");
-Toggle& Checkbox(Node& parent, std::string name, const Placement& placement, const std::string& key);
 Dropdown& Picker(Node& parent, std::string name, const Placement& placement);
 
 struct TabLabel {
@@ -152,6 +153,10 @@ inline constexpr float kRowButtonWidth = 240;
 ListRow RowTemplate(Node& templates, std::string name, float buttonWidth = kRowButtonWidth,
                     float height = 250);
 Placement RowButtonPlacement(float buttonWidth = kRowButtonWidth);
+// A row's texts, from the top: what it is, what it does, and how much of it the player has.
+Text& RowTitle(const ListRow& row, std::string name);
+Text& RowDescription(const ListRow& row, std::string name);
+Text& RowTally(const ListRow& row, std::string name);
 
 // --- Whole pages ---
 // A title across the top of a screen, after a back button if it has actions. Others go Below it.

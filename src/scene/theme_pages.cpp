@@ -5,8 +5,6 @@ namespace theme {
 namespace {
 
 constexpr int kLongestAmount = 32;
-// Lets a full-screen layer reach under the banner's room too.
-constexpr float kOverscan = 400;
 
 void AddEmptyNote(Node& view, const Node& content, const EmptyNote& empty) {
   constexpr float kIconSize = 220;
@@ -57,18 +55,6 @@ InputField& NumberInput(Node& parent, std::string name, const Placement& placeme
   InputField& input = TextInput(parent, std::move(name), placement, hintKey);
   input.maxLength = kLongestAmount;
   return input;
-}
-
-Toggle& Checkbox(Node& parent, std::string name, const Placement& placement, const std::string& key) {
-  Node& node = parent.AddChild(std::move(name), placement);
-  Node& box = Field(node, "box", Left(76).Height(76));
-  Node& mark = Panel(box, "checkmark", Fill(), kDeepTeal).node();
-  Icon(mark, "icon", "glyph/check", Fill(14));
-  mark.Hide();
-  Words(node, key, Fill().Inset(100, 0, 0, 0), BodyStyle(), "label");
-  auto& toggle = node.Add<Toggle>();
-  toggle.checkmark = mark;
-  return toggle;
 }
 
 Dropdown& Picker(Node& parent, std::string name, const Placement& placement) {
@@ -138,6 +124,18 @@ ListRow RowTemplate(Node& templates, std::string name, float buttonWidth, float 
 }
 
 Placement RowButtonPlacement(float buttonWidth) { return Right(buttonWidth, kGap).Height(144).Moved(0, 3); }
+
+Text& RowTitle(const ListRow& row, std::string name) {
+  return Label(row.texts, std::move(name), Top(56), HeadingStyle().OneLine());
+}
+
+Text& RowDescription(const ListRow& row, std::string name) {
+  return Label(row.texts, std::move(name), Fill().Inset(0, 56, 0, 46), CaptionStyle());
+}
+
+Text& RowTally(const ListRow& row, std::string name) {
+  return Label(row.texts, std::move(name), Bottom(44), HeadingStyle().Sized(32).Colored(kDeepTeal).OneLine());
+}
 
 Node& Header(Node& screen, const std::string& titleKey, ActionList back) {
   Node& header = screen.AddChild("header", Top(kTarget));

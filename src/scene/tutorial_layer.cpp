@@ -11,8 +11,6 @@ namespace {
 
 using namespace theme;
 
-// Lets a layer of the safe area reach under the banner's room too.
-constexpr float kOverscan = 400;
 // Where the picture has its fingertip.
 constexpr Vec2 kFingertip{0.34f, 0.9f};
 

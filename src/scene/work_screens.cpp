@@ -100,6 +100,7 @@ void BuildJobSearchScreen(Stage& stage) {
   Node& screen = search.node();
   Node& header = Header(screen, "JOBS_TITLE", OpenMenuAction("Work"));
   std::vector<TabLabel> tabs;
+  tabs.reserve(kBands.size());
   for (const Band& band : kBands) tabs.push_back({band.key, OpenMenuAction(band.menu), band.icon});
   const std::vector<Node*> highlights = Tabs(screen, "jobTabs", Below(header, 150), tabs);
 
@@ -125,7 +126,7 @@ void BuildWorkScreens(Stage& stage) {
   BuildJobSearchScreen(stage);
 
   ActionTable::Add("Master.Work", master, &Master::Work);
-  AddRowAction<Orvia::Job>("Master.ApplyForJob", master, &Master::ApplyForJob, &Master::GetJob);
+  AddRowAction("Master.ApplyForJob", master, &Master::ApplyForJob, &Master::GetJob);
   ActionTable::Add("UIHandler.ChangeDegreeJobType", stage.ui, &UIHandler::ChangeDegreeJobType);
   ActionTable::Add("UIHandler.ResetEntryJobsScroll", stage.ui, &UIHandler::ResetEntryJobsScroll);
 }

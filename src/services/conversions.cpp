@@ -1,3 +1,4 @@
+// DeltaDNAHandler: narrowing a double without overflow.
 #include <algorithm>
 #include <cmath>
 #include <limits>

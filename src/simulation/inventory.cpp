@@ -109,7 +109,7 @@ double Master::GetMaxItemBuy(const Item& item) const {
   return CutToFreeSlots(*this, item, std::floor(cash / item.data.price));
 }
 
-const Item* Master::GetRandomExistingItem() const { return items.empty() ? nullptr : &Random::Pick(items); }
+const Item* Master::GetRandomExistingItem() const { return Random::PickOrNone(items); }
 
 const Item* Master::GetRandomNonLuxuryItem() const {
   return DrawItem(*this, [](const Item& item) { return item.data.type != Luxury; });

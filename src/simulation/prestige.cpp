@@ -12,7 +12,6 @@
 #include "services/pelk_analytics.h"
 #include "simulation/business.h"
 #include "ui/furniture_picture.h"
-#include "ui/menu.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_handler.h"
 

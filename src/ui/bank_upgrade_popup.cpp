@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string HoursText(double hours) {
-  return LocalizationUtils::GetWithNumber("BANK_TIME_HOURS", Culture::Current().Grouped(hours));
-}
+std::string HoursText(double hours) { return LocalizationUtils::GetWithGrouped("BANK_TIME_HOURS", hours); }
 
 std::string InterestCapText(std::int64_t level) {
   const auto cap = static_cast<double>(Master::GetBankInterestCapForLevel(level));
@@ -30,7 +28,8 @@ void BankUpgradePopup::SetUp(Type type) {
           Master::GetGemCostForBankTimeUpgrade(master->bankTimeCapLevel),
           [master] { master->UpgradeBankTimeCapLevel(); });
   } else {
-    const std::int64_t level = std::min<std::int64_t>(master->bankInterestCapLevel, Master::BankInterestLevelMax);
+    const std::int64_t level =
+        std::min<std::int64_t>(master->bankInterestCapLevel, Master::BankInterestLevelMax);
     Offer(InterestCapText(level), InterestCapText(level + 1), Master::GetGemCostForBankInterestUpgrade(level),
           [master] { master->UpgradeBankInterestCapLevel(); });
   }

@@ -27,8 +27,8 @@ void ListPeople(const std::vector<Employee>& people, const EmployeeEntry& prefab
     EmployeeEntry& row = AddListRow(prefab, content, rows.size(), std::to_string(rows.size()));
     row.portrait->SetSprite(PortraitOf(person.employeeName, row.portraits));
     row.employeeName->SetText(person.employeeName);
-    row.employeeEffectiveness->SetText(LocalizationUtils::GetWithNumber(
-        "BIZ_MENU_EMP_ENTRY_EFF", Culture::Current().Grouped(person.effectiveness, 2)));
+    row.employeeEffectiveness->SetText(
+        LocalizationUtils::GetWithGrouped("BIZ_MENU_EMP_ENTRY_EFF", person.effectiveness, 2));
     rows.emplace_back(row);
   }
 }

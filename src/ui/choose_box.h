@@ -1,7 +1,6 @@
 // The game's one modal dialog. It has no queue and never closes itself: its buttons' actions do.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 

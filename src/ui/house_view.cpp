@@ -158,7 +158,7 @@ void UIHandler::UpdateSpecificFurniture(int index) {
 void UIHandler::UpdateExpandCost() {
   expandCostText->SetText(LocalizationUtils::GetWithMoney("EXPAND_BUTTON", master->GetHouseUpgradeCost()));
   expandHouseCurrentSizeText->SetText(
-      LocalizationUtils::GetWithNumber("EXPAND_CUR_SIZE", Culture::Current().Grouped(master->house.level)));
+      LocalizationUtils::GetWithGrouped("EXPAND_CUR_SIZE", master->house.level));
 }
 
 void UIHandler::ScrollHouseToPosition(float xPos) {

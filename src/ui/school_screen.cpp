@@ -4,7 +4,6 @@
 #include "core/master.h"
 #include "ui/list_entries.h"
 #include "ui/list_rows.h"
-#include "ui/menu.h"
 #include "ui/ui_handler.h"
 
 using Orvia::Major;

@@ -2,6 +2,7 @@
 #include "core/formatting.h"
 #include "core/master.h"
 #include "ui/ui_handler.h"
+#include "ui/widgets/bar_sweep.h"
 
 namespace {
 
@@ -13,16 +14,7 @@ void ShowStat(const Orvia::Stat& stat, Text& label, Image& bar) {
   bar.SetFill(static_cast<float>(stat.currentValue / stat.maxValue));
 }
 
-// Dips a full bar to its half and back.
-Sequence BarSweep(float time, Handle<Image> fill) {
-  float elapsed = 0;
-  for (float progress = 0; progress < 1;) {
-    fill->SetFill(1 - PingPong(progress, 0.5f));
-    elapsed += Time::Delta();
-    progress = Clamp01(elapsed / time);
-    co_await EndOfFrame();
-  }
-}
+Sequence BarSweep(float time, Handle<Image> fill) { return SweepBar(fill, /*level=*/1, time); }
 
 }  // namespace
 

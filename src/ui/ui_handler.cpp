@@ -5,7 +5,6 @@
 #include "services/pelk_gdpr.h"
 #include "ui/list_entries.h"
 #include "ui/list_rows.h"
-#include "ui/menu.h"
 
 namespace {
 

@@ -64,7 +64,8 @@ class Programs : public testing::Test {
 
   void CopyContent(const std::string& folder) const {
     const ContentFolder content;
-    for (const std::string& name : content.List("")) Write(folder + "/" + name, *content.Read(name));
+    for (const std::string& name : content.List(""))
+      Write(std::filesystem::path(folder) / name, *content.Read(name));
   }
 
   TemporaryFolder scratch;

@@ -21,6 +21,7 @@ Job MakeJob(const char* label, double expReq, const char* major = "", const char
 
 std::vector<std::string> Labels(const std::vector<Job*>& jobs) {
   std::vector<std::string> labels;
+  labels.reserve(jobs.size());
   for (const Job* job : jobs) labels.push_back(job->label);
   return labels;
 }

@@ -1,6 +1,7 @@
-#include "customer.h"
 #include "monetization/ad_mediation.h"
 #include "monetization/ads_front.h"
+#include "monetization/customer.h"
+#include "support/habits.h"
 
 namespace {
 

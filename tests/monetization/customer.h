@@ -7,7 +7,6 @@
 
 #include "core/master.h"
 #include "support/test_game.h"
-#include "ui/choose_box.h"
 #include "ui/ui_handler.h"
 
 // The store has answered, and the first ads have loaded.
@@ -15,12 +14,6 @@ inline TestGame SettledGame(GameOptions options = {}) {
   TestGame game(std::move(options));
   game.Wait(1);
   return game;
-}
-
-inline void WatchAd(TestGame& game, double seconds = 3.1) {
-  game.Wait(seconds);
-  game.Tap("adClose");
-  game.Wait(0.5);
 }
 
 inline void ConfirmPurchase(TestGame& game) {

@@ -1,4 +1,4 @@
-#include "customer.h"
+#include "monetization/customer.h"
 
 namespace {
 

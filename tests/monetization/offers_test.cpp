@@ -1,4 +1,5 @@
-#include "customer.h"
+#include "monetization/customer.h"
+#include "ui/choose_box.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace {

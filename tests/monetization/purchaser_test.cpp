@@ -1,4 +1,4 @@
-#include "customer.h"
+#include "monetization/customer.h"
 #include "monetization/iap_entry.h"
 
 namespace {

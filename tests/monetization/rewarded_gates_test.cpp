@@ -1,5 +1,7 @@
-#include "customer.h"
+#include "monetization/customer.h"
 #include "progression/event_outcome.h"
+#include "support/habits.h"
+#include "ui/choose_box.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Whole stretches of play under a refused consent, and with broken outside services.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "services/services_fixture.h"
 #include "simulation/business.h"
 
@@ -14,7 +16,7 @@ void DismissWhatCameUp(TestGame& game) {
   }
 }
 
-void WorkAShift(TestGame& game) {
+void WorkRested(TestGame& game) {
   game.master().ReplenishAllStats();
   game.Do("Master.Work");
   game.Wait(2);
@@ -39,7 +41,7 @@ TEST(ServicesInPlay, AfterARefusalNothingIsTrackedInThisLaunchOrTheNext) {
     game.Do("Master.FacebookLoginButton");
     BuyCash(game);
     for (int minute = 0; minute < 10; ++minute) {
-      WorkAShift(game);
+      WorkRested(game);
       game.Wait(58);
       DismissWhatCameUp(game);
     }
@@ -56,8 +58,9 @@ TEST(ServicesInPlay, AServiceThatThrowsOrNeverAnswersLeavesTheGamePlayable) {
   for (const std::string service : {"analytics", "appAnalytics", "attribution", "social", "ads", "store",
                                     "gameServices", "notifications", "review", "haptics", "links"}) {
     for (const std::string fault : {"throws", "neverAnswers"}) {
-      SCOPED_TRACE(service + " " + fault);
-      TestGame game = GameWithServices(R"({"faults": {")" + service + R"(": ")" + fault + "\"}}");
+      const std::string services = nlohmann::json{{"faults", {{service, fault}}}}.dump();
+      SCOPED_TRACE(services);
+      TestGame game = GameWithServices(services);
       game.Do("Master.ApplyForJob", "Dishwasher");
       game.master().AddCash(2000);
       game.master().ShowReviewPrompt();

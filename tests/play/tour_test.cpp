@@ -8,12 +8,12 @@
 #include "core/save/time_away.h"
 #include "drive/audit.h"
 #include "minigames/cooking/cook.h"
-#include "monetization/customer.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/sdk/ads.h"
 #include "platform/sdk/sdk.h"
 #include "progression/mission_system.h"
 #include "progression/random_events_handler.h"
+#include "support/habits.h"
 #include "ui/menu.h"
 #include "ui/tutorial/tutorial_controller.h"
 

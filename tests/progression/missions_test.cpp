@@ -4,6 +4,7 @@
 
 #include "progression/mission_system.h"
 #include "services/adjust_handler.h"
+#include "support/habits.h"
 #include "support/test_game.h"
 
 namespace {
@@ -75,9 +76,7 @@ TEST(Missions, TheDoubleClaimPaysAtOnceAndAgainAfterTheAd) {
   game.Tap("missionMainButton");
   game.Tap("ClaimDoubleMissionReward");
   EXPECT_EQ(game.master().cash, cash + 10);
-  game.Wait(10);
-  game.Tap("adClose");
-  game.Wait(1);
+  WatchAd(game);
   EXPECT_EQ(game.master().cash, cash + 20);
 }
 

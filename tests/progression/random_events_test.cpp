@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "progression/random_events_handler.h"
+#include "support/habits.h"
 #include "support/test_game.h"
-#include "ui/choose_box.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ EventOutcome Outcome(Reward type, float amount, std::string subject = {}) {
   outcome.roundRewardAmount = true;
   outcome.specificRewardName = std::move(subject);
   return outcome;
-}
-
-void WatchAd(TestGame& game) {
-  game.Wait(10);
-  game.Tap("adClose");
-  game.Wait(1);
 }
 
 bool IsIn(const RandomEventsHandler::Pool& pool, const RandomEvent* event) {

@@ -18,6 +18,7 @@ inline TestGame GameWithServices(std::string services = "{}") {
 
 inline std::vector<std::string> NamesOf(const std::vector<SentEvent>& events) {
   std::vector<std::string> names;
+  names.reserve(events.size());
   for (const SentEvent& event : events) names.push_back(event.name);
   return names;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/habits.h"
 #include "support/test_game.h"
 
 namespace {
@@ -82,9 +83,7 @@ TEST(House, EveryThirdLevelWaitsForAnHourOrAnAd) {
   EXPECT_EQ(bed.level, 2);
   EXPECT_EQ(game.DialogTitle(), game.Text("JOB_PROG_GATE_POPUP_TITLE"));
   game.Tap("leftButton");
-  game.Wait(10);
-  game.Tap("adClose");
-  game.Wait(1);
+  WatchAd(game);
   for (int i = 0; i < 3; ++i) Buy(game, "Bed");
   EXPECT_EQ(bed.level, 5);
   EXPECT_TRUE(bed.currentGate.value().active);

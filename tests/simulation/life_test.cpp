@@ -2,19 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "minigames/stocks/stock_market.h"
+#include "support/habits.h"
 #include "support/test_game.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace {
-
-constexpr double kRewardedAdSeconds = 3.5;
-
-void WatchTheAd(TestGame& game) {
-  game.Tap("leftButton");
-  game.Wait(kRewardedAdSeconds);
-  game.Tap("adClose");
-  game.Wait(0.2);
-}
 
 TEST(Stats, SkillsSetTheMaximaAndStopAtZero) {
   TestGame game;
@@ -116,7 +108,8 @@ TEST(Death, HalvesALifeAndAnAdTakesItBack) {
   EXPECT_EQ(master.totalExp, 30);
   EXPECT_EQ(game.Events("appAnalytics", "die").at(0).Get("died_from"), "Work");
 
-  WatchTheAd(game);
+  game.Tap("leftButton");
+  WatchAd(game);
   EXPECT_EQ(master.cash, 101);
   EXPECT_EQ(game.TextOf("hpText"), "15 / 15");
   EXPECT_EQ(master.crimeExp, 7);
@@ -151,7 +144,8 @@ TEST(Prestige, AResetByTapsClearsTheLifeAndKeepsWhatLasts) {
   const std::string ticker = master.stockMarket->stocks.at(0).ticker;
 
   for (const char* button : {"OpenTown", "OpenPrestige", "ResetLife", "leftButton"}) game.Tap(button);
-  WatchTheAd(game);
+  game.Tap("leftButton");
+  WatchAd(game);
   EXPECT_EQ(game.DialogTitle(), game.Text("MESSAGE_LIFE_RESET_TITLE_BONUS"));
   EXPECT_EQ(game.Events("analytics", "prestige").at(0).Get<int>("lifetime_cash"), 50000);
   game.Restart();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/habits.h"
 #include "support/test_game.h"
 #include "ui/list_entries.h"
 
 namespace {
-
-constexpr double kShiftSeconds = 1.1;
 
 void Take(TestGame& game, const std::string& tab, const std::string& job) {
   game.Tap("OpenWork");
@@ -13,11 +12,6 @@ void Take(TestGame& game, const std::string& tab, const std::string& job) {
   game.Tap("Open" + tab);
   game.Tap(job);
   game.Tap("OpenWork");
-}
-
-void WorkAShift(TestGame& game) {
-  game.Tap("Work/Work");
-  game.Wait(kShiftSeconds);
 }
 
 std::vector<std::string> SelectedRows(TestGame& game) {

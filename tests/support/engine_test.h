@@ -92,8 +92,8 @@ class EngineTest : public testing::Test {
     host.log.clear();
     return exceptions;
   }
-  std::function<void()> Note(std::string text) {
-    return [this, text = std::move(text)] { notes.push_back(text); };
+  std::function<void()> Note(const char* text) {
+    return [this, text] { notes.emplace_back(text); };
   }
   std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
 

@@ -1,4 +1,4 @@
-#include "disk_game.h"
+#include "bench/disk_game.h"
 
 #include "core/master.h"
 #include "core/save/save_manager.h"

@@ -1,4 +1,4 @@
-#include "fresh_process.h"
+#include "bench/fresh_process.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -11,8 +11,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "bench/screens.h"
 #include "platform/desktop/offscreen.h"
-#include "screens.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "bench/screens.h"
 #include "platform/desktop/offscreen.h"
-#include "screens.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fresh_process.h"
+#include "bench/fresh_process.h"
 #include "platform/desktop/heap.h"
 
 int main(int argc, char** argv) {

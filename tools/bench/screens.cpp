@@ -1,4 +1,4 @@
-#include "screens.h"
+#include "bench/screens.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "disk_game.h"
+#include "bench/disk_game.h"
 
 struct BusyScreen {
   // Opens it, and lets it settle.

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
+#include "bench/disk_game.h"
 #include "core/master.h"
-#include "disk_game.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "ui/choose_box.h"

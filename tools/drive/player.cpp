@@ -17,11 +17,6 @@ Control* ControlAround(const Node* node) {
   return nullptr;
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-  while (node != nullptr && node != &ancestor) node = node->parent();
-  return node != nullptr;
-}
-
 // A plain node, such as a list row, stands for the one control in it.
 Node& TapTarget(Node& node) {
   if (ControlAround(&node) != nullptr) return node;

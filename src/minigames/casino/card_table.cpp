@@ -56,6 +56,6 @@ Vec2 CasinoCardTableRect::GetRectCenter() const {
 
 void CasinoPlayerOrganizer::SetUp(const std::string& playerName, float winRate, const Sprite& icon) {
   playerNameText->SetText(playerName);
-  winRateText->SetText(LocalizationUtils::GetWithNumber("CASINO_WIN_RATE", Culture::Current().Grouped(winRate * 100)));
+  winRateText->SetText(LocalizationUtils::GetWithGrouped("CASINO_WIN_RATE", winRate * 100));
   playerIcon->SetSprite(icon);
 }

@@ -19,7 +19,8 @@ std::string MadeUpWin(const std::vector<std::string>& names) {
   const std::string& name = Random::Pick(names);
   const std::string amount = Culture::Current().Grouped(Random::Range(kSmallestWin, kLargestWin + 1));
   const char* key = Random::Value() < 0.5f ? "CASINO_TICKER_BLACKJACK" : "CASINO_TICKER_WAR";
-  return LocalizationUtils::GetWithParams(key, {{"name", name}, {"$", Master::InGameCurrencySymbol}, {"number", amount}});
+  return LocalizationUtils::GetWithParams(
+      key, {{"name", name}, {"$", Master::InGameCurrencySymbol}, {"number", amount}});
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ void Casino::ShowTicker(std::int64_t secondsAgo, const std::string& message) {
   CancelInvoke("FadeTicker");
   tickerGroup->node().Show();
   tickerGroup->SetAlpha(1);
-  tickerTimeText->SetText(LocalizationUtils::GetWithNumber(
-      "CASINO_TICKER_AGO", Culture::Current().Grouped(static_cast<double>(secondsAgo))));
+  tickerTimeText->SetText(
+      LocalizationUtils::GetWithGrouped("CASINO_TICKER_AGO", static_cast<double>(secondsAgo)));
   tickerMsgText->SetText(message);
   InvokeRepeating("FadeTicker", kFadeDelay, kFadePeriod, [this] { FadeTicker(); });
 }

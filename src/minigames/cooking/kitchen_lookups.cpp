@@ -1,3 +1,4 @@
+// CookingGameManager: finding the kitchen's stations, ingredients and dishes.
 #include "minigames/cooking/cooking_game_manager.h"
 #include "minigames/cooking/dishes.h"
 #include "minigames/cooking/ingredient.h"

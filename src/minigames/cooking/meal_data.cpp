@@ -1,6 +1,5 @@
 #include "minigames/cooking/meal_data.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {

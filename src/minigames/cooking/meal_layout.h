@@ -1,7 +1,6 @@
 // One meal's kitchen: its dispensers, its stations and its bin. It is copied afresh for every service.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "minigames/cooking/meal_data.h"

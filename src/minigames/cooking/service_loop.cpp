@@ -1,3 +1,4 @@
+// CookingGameManager: one service, from the first customer to the clearing of the kitchen.
 #include <algorithm>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_host.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>

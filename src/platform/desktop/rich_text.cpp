@@ -1,10 +1,10 @@
 #include "platform/desktop/rich_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "platform/engine/culture.h"
+#include "platform/engine/utf8.h"
 
 namespace {
 
@@ -24,19 +24,10 @@ std::optional<unsigned> TakeTag(std::string_view& text, std::string_view opening
 
 // A malformed byte reads as a question mark.
 RichCharacter TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const auto leadingOnes = static_cast<std::size_t>(std::countl_one(lead));
-  const std::size_t length = std::max<std::size_t>(leadingOnes, 1);
-  bool isValid = leadingOnes != 1 && length <= 4 && length <= text.size();
-  char32_t codePoint = lead & (0x7FU >> leadingOnes);
-  for (std::size_t index = 1; isValid && index < length; ++index) {
-    const auto byte = static_cast<unsigned char>(text[index]);
-    isValid = std::countl_one(byte) == 1;
-    codePoint = codePoint << 6U | (byte & 0x3FU);
-  }
-  RichCharacter character{isValid ? codePoint : U'?', isValid ? std::string(text.substr(0, length)) : "?"};
-  text.remove_prefix(isValid ? length : 1);
-  return character;
+  const std::string_view before = text;
+  const std::optional<char32_t> codePoint = utf8::TakeCharacter(text);
+  if (!codePoint) return {U'?', "?"};
+  return {*codePoint, std::string(before.substr(0, before.size() - text.size()))};
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Lays a label's text out in its rectangle: wrapping, shrinking to fit and alignment.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 

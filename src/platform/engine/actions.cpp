@@ -1,6 +1,7 @@
 #include "platform/engine/actions.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/engine/internal/scanning.h"
 #include "platform/engine/log.h"

@@ -3,10 +3,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -57,7 +57,6 @@ class Button : public Copyable<Button, Control> {
 
 class Toggle : public Copyable<Toggle, Control> {
  public:
-  bool isOn() const { return on_; }
   // Raises nothing; a tap does.
   void SetOn(bool on);
 

@@ -7,6 +7,7 @@
 #include "platform/engine/internal/launch.h"
 #include "platform/engine/internal/locale_tag.h"
 #include "platform/engine/internal/scanning.h"
+#include "platform/engine/utf8.h"
 
 struct Culture::Conventions {
   // The month comes first only together with the twelve-hour clock.
@@ -122,12 +123,6 @@ std::string WriteGeneral(Number value, std::string_view decimalSeparator) {
   return number.Write({}, decimalSeparator);
 }
 
-std::string_view WithoutBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 std::string TakeSign(std::string_view& text) { return !Take(text, "+") && Take(text, "-") ? "-" : ""; }
 
 bool TakeGroupSeparator(std::string_view& text, std::string_view separator) {
@@ -169,7 +164,7 @@ std::string Culture::General(float value) const {
 }
 
 std::optional<double> Culture::ParseNumber(std::string_view text) const {
-  text = WithoutBlanks(text);
+  text = utf8::Trim(text);
   std::string plain = TakeSign(text);
   const std::string_view firstGroup = TakeDigits(text);
   plain += firstGroup;
@@ -201,7 +196,7 @@ std::string Culture::Format(DateTime time) const {
 
 // The text's own shape tells its order where it can, so that a stored time survives a change of culture.
 std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const {
-  text = WithoutBlanks(text);
+  text = utf8::Trim(text);
   const std::size_t firstMark = text.find_first_of("/.-");
   if (firstMark == std::string_view::npos) return std::nullopt;
   const std::string_view mark = text.substr(firstMark, 1);

@@ -1,3 +1,4 @@
+// Dropdown: its caption, and the list that a tap opens.
 #include <algorithm>
 
 #include "platform/engine/controls.h"

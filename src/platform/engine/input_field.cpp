@@ -1,3 +1,4 @@
+// InputField: focus, selection and editing.
 #include <algorithm>
 
 #include "platform/engine/controls.h"

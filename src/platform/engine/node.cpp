@@ -30,12 +30,12 @@ void ForEachInTree(Node& root, Visit visit) {
   for (int i = 0; i < root.ChildCount(); ++i) ForEachInTree(root.Child(i), visit);
 }
 
+}  // namespace
+
 bool IsWithin(const Node* node, const Node& ancestor) {
   while (node != nullptr && node != &ancestor) node = node->parent();
   return node != nullptr;
 }
-
-}  // namespace
 
 Node::Node(std::string name, const Placement& placement) : name_(std::move(name)), placement_(placement) {
   RefreshSize();

@@ -183,3 +183,6 @@ template <std::derived_from<Component> T>
 T& Instantiate(const T& source, Node& parent, std::string_view name = {}) {
   return Instantiate(source.node(), parent, name).template Require<T>();
 }
+
+// Whether the node is `ancestor` or lies below it; false for none.
+bool IsWithin(const Node* node, const Node& ancestor);

@@ -1,3 +1,4 @@
+// ParticleEffect: a burst of sprites, moved and painted.
 #include <random>
 
 #include "platform/engine/graphics.h"

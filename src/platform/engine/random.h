@@ -21,6 +21,11 @@ class Random {
     return list.at(Range(0, static_cast<int>(std::size(list))));
   }
 
+  template <class List>
+  static auto* PickOrNone(List& list) {
+    return list.empty() ? nullptr : &Pick(list);
+  }
+
   // The next draws of Value() give these, so that a test can reach a chosen outcome.
   static void Script(std::deque<float> values);
 };

@@ -2,7 +2,6 @@
 // one Runtime with frames and input. Game code never includes this.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// ScrollView: dragging, gliding and staying within its content.
 #include <algorithm>
 #include <cmath>
 

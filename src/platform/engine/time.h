@@ -25,11 +25,11 @@ struct TimeSpan {
   static TimeSpan FromSeconds(double seconds);
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
   double TotalMinutes() const { return TotalSeconds() / 60; }
-  double TotalHours() const { return TotalSeconds() / 3600; }
   // Cut toward zero.
   std::int64_t WholeSeconds() const { return ticks / kTicksPerSecond; }
   std::int64_t WholeDays() const { return ticks / kTicksPerDay; }
-  auto operator<=>(const TimeSpan&) const = default;
+  std::strong_ordering operator<=>(const TimeSpan& other) const { return ticks <=> other.ticks; }
+  bool operator==(const TimeSpan&) const = default;
 
   std::int64_t ticks = 0;
 };

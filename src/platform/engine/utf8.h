@@ -15,5 +15,7 @@ std::size_t CountCharacters(std::string_view text);
 // The byte offset of the neighbouring character; each stops at its end of the text.
 std::size_t Next(std::string_view text, std::size_t offset);
 std::size_t Previous(std::string_view text, std::size_t offset);
+// Without the spaces, tabs and line breaks at either end.
+std::string_view Trim(std::string_view text);
 
 }  // namespace utf8

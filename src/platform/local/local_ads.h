@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "platform/local/stand_in.h"
 #include "platform/sdk/ads.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/log.h"
+
 void LocalAnalyticsEvents::Configure(LogLevel level, const std::string& clientVersion) {
   Reach();
   logLevel_ = level;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/device.h"
+#include "platform/engine/log.h"
 
 StandIn::StandIn(const StandInContext& context, std::string service)
     : journal_(context.journal), service_(std::move(service)) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/local/local_services.h"
 #include "platform/sdk/sdk.h"

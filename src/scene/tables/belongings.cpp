@@ -83,6 +83,7 @@ Furniture ReadPiece(const Row& row) {
 std::vector<Item> ReadItems(const Row& table) {
   const std::vector<Row> rows = table.NamedRows("items", "label");
   std::vector<Item> items;
+  items.reserve(rows.size());
   for (const Row& row : rows) items.push_back(ReadItem(row));
   for (std::size_t i = 0; i < rows.size(); ++i) RequirePricedByType(rows.at(i), items.at(i), items);
   for (const std::string name : kRequiredFoods) {

@@ -50,7 +50,7 @@ IAPData ReadProduct(const Row& row) {
 // A row must not promise what its purchase does not grant.
 void CheckAgainstGrant(const Row& row, const IAPData& data) {
   const Product* product = Product::Find(data.productID);
-  row.Require(product != nullptr, "the game sells no product of this id");
+  if (product == nullptr) row.Fail("the game sells no product of this id");
   row.Require(!data.action.actions.empty(), "\"action\" must buy the product");
 
   const bool tiered = product->kind == Product::Kind::CashTier || product->kind == Product::Kind::Multiplier;

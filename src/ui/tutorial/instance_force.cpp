@@ -23,7 +23,8 @@ std::function<void()> UseOf(const Orvia::Item* item) {
 }
 
 std::function<void()> ApplicationFor(const Orvia::Job* job) {
-  return job == nullptr ? nullptr : OnMaster(&Master::ApplyForJob, job->label);
+  if (job == nullptr) return nullptr;
+  return OnMaster(&Master::ApplyForJob, job->label);
 }
 
 void LabelShopRowsAsFree(const std::vector<Handle<Node>>& overlays) {

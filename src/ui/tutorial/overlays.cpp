@@ -4,6 +4,7 @@
 #include "ui/tutorial/tapping_hand.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_handler.h"
+#include "ui/widgets/bar_sweep.h"
 #include "ui/widgets/color_pulse.h"
 
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr float kPulseSpeed = 2;
 constexpr float kHandSize = 150;
 constexpr float kBarSweepSeconds = 1;
-// The share of its level that a swept bar loses at mid-sweep.
-constexpr float kBarSweepDip = 0.5f;
 
 // Moves its node along with the target, which the arriving banner or a gliding list may shift.
 class Follower : public Component {
@@ -146,14 +145,5 @@ void TutorialController::StartBarSweep(const std::string& barName) {
 }
 
 Sequence TutorialController::BarSweep(float time, Handle<Image> fill) {
-  if (!fill || time == 0) co_return;
-  const float start = fill->fill();
-  float total = 0;
-  float progress = 0;
-  while (fill && progress < 1) {
-    fill->SetFill(start * (1 - PingPong(progress, kBarSweepDip)));
-    total += Time::Delta();
-    progress = Clamp01(total / time);
-    co_await EndOfFrame();
-  }
+  return SweepBar(fill, fill ? fill->fill() : 0, time);
 }

@@ -10,8 +10,8 @@
 #include <random>
 #include <thread>
 
+#include "core/save/saves.h"
 #include "drive/temporary_folder.h"
-#include "saves.h"
 #include "support/paths.h"
 
 namespace {

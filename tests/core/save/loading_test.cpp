@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "core/save/numbers.h"
+#include "core/save/saves.h"
 #include "monetization/ads_front.h"
 #include "progression/avatar_system.h"
 #include "progression/daily_rewards_system.h"
 #include "progression/mission_system.h"
-#include "saves.h"
 #include "support/paths.h"
 #include "ui/choose_box.h"
 #include "ui/menu.h"

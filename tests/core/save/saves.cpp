@@ -1,4 +1,4 @@
-#include "saves.h"
+#include "core/save/saves.h"
 
 #include "support/paths.h"
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "app/app.h"
+#include "core/save/saves.h"
 #include "progression/daily_rewards_system.h"
-#include "saves.h"
 
 namespace {
 

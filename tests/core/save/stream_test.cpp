@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/save/cloning.h"
-#include "saves.h"
+#include "core/save/saves.h"
 #include "support/paths.h"
 
 namespace {

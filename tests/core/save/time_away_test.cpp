@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/localization.h"
+#include "core/save/saves.h"
 #include "core/save/time_away.h"
-#include "saves.h"
 #include "simulation/business.h"
 #include "ui/choose_box.h"
 

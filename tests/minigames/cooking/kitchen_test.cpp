@@ -3,7 +3,6 @@
 #include <random>
 
 #include "minigames/cooking/cook.h"
-#include "minigames/cooking/dishes.h"
 #include "minigames/cooking/meal_layout.h"
 
 namespace {
@@ -106,7 +105,8 @@ TEST(Kitchen, FranticTappingPaysNoSlotTwiceAndJamsNoStation) {
   ASSERT_GE(event.customerIndex(), 5);
   int owed = 0;
   for (int customer = 0; customer <= event.customerIndex(); ++customer) {
-    for (const DishData* dish : event.currentMeal().GetCustomerTargetDishes(0, customer, true)) owed += dish->price;
+    for (const DishData* dish : event.currentMeal().GetCustomerTargetDishes(0, customer, true))
+      owed += dish->price;
   }
   for (const DishData* dish : OpenOrder()) owed -= dish->price;
   EXPECT_EQ(event.currentScore(), owed);

@@ -4,6 +4,7 @@
 
 #include "minigames/cooking/cook.h"
 #include "services/notification_manager.h"
+#include "support/habits.h"
 #include "ui/choose_box.h"
 
 namespace {
@@ -80,9 +81,7 @@ TEST(CookingService, AVideoSkipsTheWaitWithinADay) {
   ServeCustomer(game);
   EXPECT_FALSE(game.IsShown("gemSkip"));
   game.Tap("rvSkip");
-  game.Wait(10);
-  game.Tap("adClose");
-  game.Wait(1);
+  WatchAd(game);
   EXPECT_TRUE(game.CanTap("Dinner/pasta"));
 }
 

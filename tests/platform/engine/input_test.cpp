@@ -7,7 +7,7 @@ using testing::IsEmpty;
 
 class Controls : public EngineTest {
  protected:
-  Button& AddButton(Node& parent, const std::string& name, const Placement& placement) {
+  Button& AddButton(Node& parent, const char* name, const Placement& placement) {
     auto& button = parent.AddChild(name, placement).Add<Button>();
     button.onClick.Subscribe(Note(name));
     return button;

@@ -1,5 +1,4 @@
 // RandomPlayer: which control comes next. Kinds that were tapped least are preferred, which leads it deep.
-#include <algorithm>
 #include <cmath>
 
 #include "play/random/random_player.h"

@@ -8,6 +8,7 @@
 #include "progression/daily_rewards_system.h"
 #include "progression/mission_system.h"
 #include "progression/random_events_handler.h"
+#include "support/habits.h"
 #include "support/test_game.h"
 #include "ui/tutorial/tutorial_controller.h"
 
@@ -66,11 +67,6 @@ void TapUntilStep(TestGame& game, std::mt19937& luck, int step) {
 void TapToTheEnd(TestGame& game) {
   std::mt19937 luck(1);
   TapUntilStep(game, luck, std::numeric_limits<int>::max());
-}
-
-void WorkAShift(TestGame& game) {
-  game.Tap("Work/Work");
-  game.Wait(1.2);
 }
 
 TestGame Dishwasher(Settings::Values settings = {}) {

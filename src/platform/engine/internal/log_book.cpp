@@ -22,6 +22,7 @@ void LogBook::Write(const LogEntry& entry) {
   host_.OnLog(entry);
   if (nesting_ >= kMaxNesting) return;
   ++nesting_;
+  // By index, since a listener may add another.
   for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) Guarded([&] { listeners_[i](entry); });
   --nesting_;
 }

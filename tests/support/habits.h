@@ -1,0 +1,21 @@
+// What the tests of many subjects have a player do.
+#pragma once
+
+#include "support/test_game.h"
+
+// Long enough for a rewarded ad to pay.
+inline constexpr double kWholeAdSeconds = 3.1;
+
+// The ad is on screen, or about to be.
+inline void WatchAd(TestGame& game, double seconds = kWholeAdSeconds) {
+  game.Wait(seconds);
+  game.Tap("adClose");
+  game.Wait(0.5);
+}
+
+// On the work screen.
+inline void WorkAShift(TestGame& game) {
+  constexpr double kShiftSeconds = 1.1;
+  game.Tap("Work/Work");
+  game.Wait(kShiftSeconds);
+}
