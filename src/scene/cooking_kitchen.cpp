@@ -71,7 +71,8 @@ void AddStations(Node& kitchen, const std::vector<StationLook>& stations, const 
   for (std::size_t i = 0; i < stations.size(); ++i) {
     const StationLook& look = stations.at(i);
     const std::string name = look.name + std::to_string(++counts[look.name]);
-    Icon(kitchen, name, look.sprite, row.At(i, stations.size())).node().Add<Location>().locationData = look.data;
+    Icon(kitchen, name, look.sprite, row.At(i, stations.size())).node().Add<Location>().locationData =
+        look.data;
   }
 }
 
@@ -81,7 +82,8 @@ void AddDispensers(Node& kitchen, const std::vector<IngredientLook>& ingredients
     Node& dispenser = Icon(kitchen, look.name, look.dispenser, kDispensers.At(i, ingredients.size())).node();
     dispenser.Add<Button>();
     dispenser.Add<IngredientButton>().ingredientData = look.data;
-    Words(dispenser, look.data->locKey, Bottom(44, -46).Inset(-6, 0), ButtonStyle().Sized(32).OneLine(), "label");
+    Words(dispenser, look.data->locKey, Bottom(44, -46).Inset(-6, 0), ButtonStyle().Sized(32).OneLine(),
+          "label");
   }
 }
 

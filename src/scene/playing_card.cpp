@@ -19,7 +19,8 @@ struct Pips {
 
 void AddPip(Node& face, Vec2 place, float size, PlayingCard& card) {
   const Vec2 position = place * kPipReach;
-  Image& pip = Icon(face, "pip" + std::to_string(face.ChildCount()), {}, Centered(size, size).Moved(position.x, position.y));
+  Image& pip = Icon(face, "pip" + std::to_string(face.ChildCount()), {},
+                    Centered(size, size).Moved(position.x, position.y));
   if (place.y < 0) pip.node().SetRotation(180);
   card.cardSuitImgs.emplace_back(pip);
 }
@@ -58,14 +59,17 @@ void AddFaces(PlayingCard& card) {
 void AddIndex(const std::string& name, const Placement& placement, float rotation, PlayingCard& card) {
   Node& index = card.node().AddChild(name, placement);
   index.SetRotation(rotation);
-  card.cardValueText.emplace_back(Label(index, "value", Top(56), HeadingStyle().Sized(44).Centered().OneLine()));
+  card.cardValueText.emplace_back(
+      Label(index, "value", Top(56), HeadingStyle().Sized(44).Centered().OneLine()));
   card.cardSuitImgs.emplace_back(Icon(index, "suit", {}, Bottom(34)));
 }
 
 }  // namespace
 
 PlayingCard& AddPlayingCardTemplate(Node& templates) {
-  Node& node = Icon(templates, "cardPrefab", "casino/card_face", Centered(kPlayingCardSize.x, kPlayingCardSize.y)).node();
+  Node& node =
+      Icon(templates, "cardPrefab", "casino/card_face", Centered(kPlayingCardSize.x, kPlayingCardSize.y))
+          .node();
   auto& card = node.Add<PlayingCard>();
   card.suits = {"ui/suit_spades", "ui/suit_hearts", "ui/suit_clubs", "ui/suit_diamonds"};
   card.red = kDeepRose;

@@ -28,18 +28,12 @@ struct Cap {
   const char* settingsKey;
 };
 
-constexpr Cap kTimeCap{BankUpgradePopup::Type::BankTimeCap,
-                       &Master::bankTimeCapLevel,
-                       Master::BankTimeLevelMax,
-                       &Master::GetGemCostForBankTimeUpgrade,
-                       "upgrade_bank_time_cap",
-                       Master::BankTimePrefsKey};
-constexpr Cap kInterestCap{BankUpgradePopup::Type::BankInterestCap,
-                           &Master::bankInterestCapLevel,
-                           Master::BankInterestLevelMax,
-                           &Master::GetGemCostForBankInterestUpgrade,
-                           "upgrade_bank_interest_cap",
-                           Master::BankInterestPrefsKey};
+constexpr Cap kTimeCap{
+    BankUpgradePopup::Type::BankTimeCap,   &Master::bankTimeCapLevel, Master::BankTimeLevelMax,
+    &Master::GetGemCostForBankTimeUpgrade, "upgrade_bank_time_cap",   Master::BankTimePrefsKey};
+constexpr Cap kInterestCap{
+    BankUpgradePopup::Type::BankInterestCap,   &Master::bankInterestCapLevel, Master::BankInterestLevelMax,
+    &Master::GetGemCostForBankInterestUpgrade, "upgrade_bank_interest_cap",   Master::BankInterestPrefsKey};
 
 void UpgradeCap(Master& master, const Cap& cap) {
   std::int64_t& level = master.*cap.level;

@@ -16,7 +16,9 @@ constexpr double kSeverance = 2500;
 // An applicant grows likelier with each second, and is certain after this many.
 constexpr float kLongestWait = 30;
 
-bool Holds(const std::vector<Employee>& people, int index) { return index >= 0 && index < std::ssize(people); }
+bool Holds(const std::vector<Employee>& people, int index) {
+  return index >= 0 && index < std::ssize(people);
+}
 
 Employee Take(std::vector<Employee>& people, int index) {
   Employee person = people.at(index);
@@ -115,7 +117,7 @@ void Business::RecountStaff() {
 }
 
 void Business::ReportStaffChange(const std::string& event, const Employee& person, double price) const {
-  Master::LogEvent(event,
-                   {{"business_level", master->business.level}, {"employee_effectiveness", person.effectiveness}});
+  Master::LogEvent(
+      event, {{"business_level", master->business.level}, {"employee_effectiveness", person.effectiveness}});
   ReportSpending(price, event);
 }

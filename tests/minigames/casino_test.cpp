@@ -167,8 +167,9 @@ TEST_F(CasinoTest, AnEmptyPurseAffordsNeitherWarNorANewHand) {
 
 TEST_F(CasinoTest, RefusesBadStakes) {
   const std::vector<std::pair<const char*, const char*>> refusals{
-      {"", "INVALID_INPUT"},    {"4.99", "CASINO_BET_MORE_MSG"},        {"nan", "INVALID_INPUT"},
-      {"-50", "CASINO_BET_MORE_MSG"}, {"1e999", "INVALID_INPUT"}, {"1000.01", "MESSAGE_NOT_ENOUGH_CASH"}};
+      {"", "INVALID_INPUT"},      {"4.99", "CASINO_BET_MORE_MSG"},
+      {"nan", "INVALID_INPUT"},   {"-50", "CASINO_BET_MORE_MSG"},
+      {"1e999", "INVALID_INPUT"}, {"1000.01", "MESSAGE_NOT_ENOUGH_CASH"}};
   for (const auto& [typed, toast] : refusals) {
     SCOPED_TRACE(typed);
     game.Type("BJBetAmount", typed);
@@ -195,9 +196,9 @@ TEST_F(CasinoTest, HammeringEveryButtonMovesOnlyStakesAndPayouts) {
   };
   // What each result's toast promises, the stakes taken off.
   const std::map<std::string, double> gains{
-      {game.Text("CASINO_BJ_MESSAGE_1"), 15},  {game.Text("CASINO_BJ_MESSAGE_3"), 10},
-      {game.Text("CASINO_BJ_MESSAGE_8"), 10},  {game.Text("CASINO_CW_MESSAGE_1"), 10},
-      {game.Text("CASINO_CW_MESSAGE_5"), 0},   {game.Text("CASINO_CW_MESSAGE_4"), -20}};
+      {game.Text("CASINO_BJ_MESSAGE_1"), 15}, {game.Text("CASINO_BJ_MESSAGE_3"), 10},
+      {game.Text("CASINO_BJ_MESSAGE_8"), 10}, {game.Text("CASINO_CW_MESSAGE_1"), 10},
+      {game.Text("CASINO_CW_MESSAGE_5"), 0},  {game.Text("CASINO_CW_MESSAGE_4"), -20}};
   double expected = master.cash;
   for (int hand = 0; hand < 150; ++hand) {
     for (int i = 0; i < 500 && game.Events("analytics", "gamble").empty(); ++i) hammer();

@@ -26,8 +26,8 @@ class PlayingCard : public Copyable<PlayingCard> {
   void Relink(const Relinker& relink) override { relink(cardValueText, cardSuitImgs, faces, cardBack); }
 };
 
-// One side of the table. Its cards lie in a row in `mainRect`, which moves and shrinks to keep that row in the
-// middle of the side.
+// One side of the table. Its cards lie in a row in `mainRect`, which moves and shrinks to keep that row in
+// the middle of the side.
 class CasinoCardTableRect : public Component {
  public:
   void AddCard(const Orvia::PlayingCardValues& card);

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kValuesByRank{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr std::array<std::string_view, 13> kValuesByRank{"2", "3",  "4", "5", "6", "7", "8",
+                                                         "9", "10", "J", "Q", "K", "A"};
 constexpr int kLowestRank = 2;
 constexpr int kKingRank = 13;
 constexpr int kCourtCardPoints = 10;

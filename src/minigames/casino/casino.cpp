@@ -17,7 +17,9 @@ constexpr int kDecksInShoe = 4;
 constexpr float kShownWinRate = 0.5f;
 constexpr const char* kDealerAvatar = "man_1";
 
-Sprite PictureOf(const Orvia::OrviaAvatar* avatar) { return avatar != nullptr ? avatar->avatarSprite : Sprite(); }
+Sprite PictureOf(const Orvia::OrviaAvatar* avatar) {
+  return avatar != nullptr ? avatar->avatarSprite : Sprite();
+}
 
 // The key of the toast that refuses the stake, or none.
 const char* StakeRefusal(std::optional<double> stake, double cash) {
@@ -34,7 +36,8 @@ void Casino::UpdatePlayersUI() {
   const Handle<AvatarSystem> avatars = AvatarSystem::instance;
   const Sprite player = PictureOf(avatars ? avatars->GetSelectedAvatar() : nullptr);
   const Sprite dealer = PictureOf(avatars ? avatars->GetAvatar(kDealerAvatar) : nullptr);
-  for (const auto& panel : {leftPlayerBJ, leftPlayerCW}) panel->SetUp(master->characterName, kShownWinRate, player);
+  for (const auto& panel : {leftPlayerBJ, leftPlayerCW})
+    panel->SetUp(master->characterName, kShownWinRate, player);
   for (const auto& panel : {rightPlayerBJ, rightPlayerCW}) {
     panel->SetUp(LocalizationUtils::Get("CASINO_DEALER"), kShownWinRate, dealer);
   }

@@ -54,9 +54,9 @@ void Ingredient::FadeToNewSprite() {
   button->SetInteractable(false);
   timerSlider->node().Show();
   UpdateSlider(0);
-  Tween(
-      node(), currentLocation->locationData->prepareTime, [this](float progress) { UpdateSlider(progress); },
-      {.ease = Ease::Linear, .onComplete = [this] { FadeComplete(); }});
+  Tween(node(), currentLocation->locationData->prepareTime,
+        [this](float progress) { UpdateSlider(progress); },
+        {.ease = Ease::Linear, .onComplete = [this] { FadeComplete(); }});
 }
 
 void Ingredient::UpdateSlider(float progress) const {

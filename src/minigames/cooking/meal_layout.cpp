@@ -66,7 +66,8 @@ void Location::UpdateDishInProgress() {
 
 DishInProgress& Location::Plate() {
   if (dishInProgress && !dishInProgress->IsLeaving()) return *dishInProgress;
-  DishInProgress& plate = Instantiate(*CookingGameManager::instance->dishInProgressPrefab, LayoutOf(*this).node());
+  DishInProgress& plate =
+      Instantiate(*CookingGameManager::instance->dishInProgressPrefab, LayoutOf(*this).node());
   MealLayout::SetDown(plate.node(), *this);
   plate.node().Require<Button>().onClick.Subscribe(plate, [&plate] { plate.OnClick(); });
   plate.location = *this;
@@ -77,7 +78,8 @@ DishInProgress& Location::Plate() {
 void MealLayout::OnCreate() {
   for (Location* station : node().GetAllInChildren<Location>()) locations.emplace_back(station);
   for (const IngredientButton* dispenser : node().GetAllInChildren<IngredientButton>()) {
-    dispenser->node().Require<Button>().onClick.Subscribe(*dispenser, [dispenser] { dispenser->CreateIngredient(); });
+    dispenser->node().Require<Button>().onClick.Subscribe(*dispenser,
+                                                          [dispenser] { dispenser->CreateIngredient(); });
   }
 }
 

@@ -9,7 +9,9 @@ constexpr const char* kEndKey = "EventEndOverride";
 constexpr double kSecondsToStart = 10;
 constexpr double kSecondsToEnd = 15 * 60;
 
-void StoreOverride(const char* key, SerializableDateTime time) { PlayerPrefsDateTime::SetDateTime(key, time); }
+void StoreOverride(const char* key, SerializableDateTime time) {
+  PlayerPrefsDateTime::SetDateTime(key, time);
+}
 
 }  // namespace
 

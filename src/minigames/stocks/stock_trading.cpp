@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::int64_t kMostShares = std::numeric_limits<std::int64_t>::max();
 
-bool HasRoomFor(const Stock& s, std::int64_t amount) { return amount <= 0 || s.sharesOwned <= kMostShares - amount; }
+bool HasRoomFor(const Stock& s, std::int64_t amount) {
+  return amount <= 0 || s.sharesOwned <= kMostShares - amount;
+}
 
 // In single precision, like the price.
 double ValueOf(std::int64_t amount, float price) { return price * static_cast<float>(amount); }
@@ -33,19 +35,22 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
 
 void ReportHolding(const Stock& s) {
   const int shares = DeltaDNAHandler::ConvertToInt(static_cast<double>(s.sharesOwned));
-  DeltaDNAHandler::LogEvent(GameEvent{"stock_owned", {{"stock_ticker", s.ticker}, {"stock_shares_owned", shares}}});
+  DeltaDNAHandler::LogEvent(
+      GameEvent{"stock_owned", {{"stock_ticker", s.ticker}, {"stock_shares_owned", shares}}});
 }
 
 void ReportTrade(const Stock& s, const std::string& action, double value) {
   ReportHolding(s);
-  DeltaDNAHandler::LogEvent(GameEvent{
-      "stock",
-      {{"action_type", action}, {"cost_amt", DeltaDNAHandler::ConvertToInt(value)}, {"stock_ticker", s.ticker}}});
+  DeltaDNAHandler::LogEvent(GameEvent{"stock",
+                                      {{"action_type", action},
+                                       {"cost_amt", DeltaDNAHandler::ConvertToInt(value)},
+                                       {"stock_ticker", s.ticker}}});
 }
 
 void ReportPurchase(const Stock& s, std::int64_t amount, double cost) {
-  Master::LogEvent("buy_stock",
-                   {{"ticker", s.ticker}, {"price", s.price}, {"amount", amount}, {"total_owned", s.sharesOwned}});
+  Master::LogEvent(
+      "buy_stock",
+      {{"ticker", s.ticker}, {"price", s.price}, {"amount", amount}, {"total_owned", s.sharesOwned}});
   Master::FireDDNAEconomyEvent("cash", cost, Master::EconomyEventSourceType::consumed, "stocks", "stock_buy");
   ReportTrade(s, "buy", cost);
   MissionSystem::LogAction("buy_stock");
@@ -58,7 +63,8 @@ void ReportSale(const Stock& s, std::int64_t amount, double proceeds) {
                                   {"profit_per", s.price - s.purchasePrice},
                                   {"amount", amount},
                                   {"total_owned", s.sharesOwned}});
-  Master::FireDDNAEconomyEvent("cash", proceeds, Master::EconomyEventSourceType::earned, "stocks", "stock_sale");
+  Master::FireDDNAEconomyEvent("cash", proceeds, Master::EconomyEventSourceType::earned, "stocks",
+                               "stock_sale");
   ReportTrade(s, "sell", proceeds);
   MissionSystem::LogAction("sell_stock");
   GameServicesHandler::SubmitAchievement(AchievementNames::MoreStonks);

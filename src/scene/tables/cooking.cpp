@@ -25,12 +25,14 @@ const Look& Named(const std::vector<Look>& looks, const std::string& name, const
 StationLook ReadStation(const Row& row, OrviaLiveopsData& data) {
   using Type = LocationData::Type;
   LocationData& station = data.locations[row.String("name")];
-  station.locationType = row.Choice<Type>("locationType", {{"Transition", Type::Transition}, {"End", Type::End}});
+  station.locationType =
+      row.Choice<Type>("locationType", {{"Transition", Type::Transition}, {"End", Type::End}});
   if (!IsEnd(&station)) station.prepareTime = static_cast<float>(row.Positive("prepareTime"));
   return {row.String("name"), &station, row.Picture("sprite")};
 }
 
-IngredientLook ReadIngredient(const Row& row, const std::vector<StationLook>& stations, OrviaLiveopsData& data) {
+IngredientLook ReadIngredient(const Row& row, const std::vector<StationLook>& stations,
+                              OrviaLiveopsData& data) {
   IngredientData& ingredient = data.ingredients[row.String("name")];
   std::vector<const LocationData*>& chain = ingredient.locations;
   for (const std::string& name : row.Strings("locations")) chain.push_back(Named(stations, name, row).data);
@@ -149,7 +151,8 @@ CookingPlan ReadCookingMenu(const Row& table, OrviaLiveopsData& data) {
     data.meals.push_back(ReadMeal(row, plan.kitchens.back()));
   }
   table.Require(!data.meals.empty(), "there must be a meal");
-  table.Require(CanBeTaught(data.meals.front()),
-                "the tutorial needs the very first order to be a dish of three groups, the second one cooked");
+  table.Require(
+      CanBeTaught(data.meals.front()),
+      "the tutorial needs the very first order to be a dish of three groups, the second one cooked");
   return plan;
 }
