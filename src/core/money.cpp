@@ -12,8 +12,8 @@ namespace {
 
 void CountAsEarnings(Master& master, double amount) {
   const double levelBefore = Master::GetCurrentLevel();
-  master.lifetimeCash += amount;
-  master.piggyBank += amount;
+  AddMoney(master.lifetimeCash, amount);
+  AddMoney(master.piggyBank, amount);
   master.ui->UpdatePiggyBankHouseText();
   master.ui->UpdateButtonGates();
   const double level = Master::GetCurrentLevel();
@@ -39,12 +39,11 @@ void Master::AddCash(double amt) {
   if (amt < 0 && EverythingFree) return;
   amt = RoundToCents(amt);
   if (amt > 0) {
-    highestLifeTimeCash = std::max(highestLifeTimeCash, lifetimeCash + amt);
+    highestLifeTimeCash = std::max(highestLifeTimeCash, Saturated(lifetimeCash + amt));
     CountAsEarnings(*this, amt);
   }
   if (amt < 0 || !directDepost) {
-    // Infinite cash could pay an infinite price, which would leave no number at all.
-    cash = std::min(cash + amt, std::numeric_limits<double>::max());
+    AddMoney(cash, amt);
     ui->UpdateCashText();
   } else {
     // This counts the amount as lifetime cash a second time, a perk of direct deposit.
@@ -59,11 +58,11 @@ void Master::AddCashFromStockSale(double amt, double boughtAmt) {
   const double proceeds = RoundToCents(amt);
   const double profit = proceeds - RoundToCents(boughtAmt);
   if (proceeds < 0 || !directDepost) {
-    cash += proceeds;
+    AddMoney(cash, proceeds);
     ui->UpdateCashText();
   } else {
     // Not AddBankLoad: it would count the stake as earnings, and trading at one price would raise the level.
-    bankBalance += proceeds;
+    AddMoney(bankBalance, proceeds);
     ui->UpdateBankNoClear();
   }
   if (profit > 0) CountAsEarnings(*this, profit);

@@ -121,9 +121,9 @@ int Master::GetTotalPurchases() { return Settings::GetInt(kTotalPurchasesKey); }
 // Not through AddCash: bought cash raises no level, fills no piggy bank and is not deposited.
 void Master::AddCashFromPurchase(double amount) {
   amount = RoundToCents(amount);
-  lifetimeCash += amount;
-  cashStorePurchasesTotal += amount;
-  cash += amount;
+  AddMoney(lifetimeCash, amount);
+  AddMoney(cashStorePurchasesTotal, amount);
+  AddMoney(cash, amount);
   ui->UpdateCashText();
   ui->UpdateButtonGates();
   ForceSave();

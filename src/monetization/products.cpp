@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/master.h"
+#include "core/rounding.h"
 #include "monetization/purchaser.h"
 
 namespace {
@@ -76,7 +77,7 @@ double Product::Cash(const Master& master) const {
 
 double ScaledStoreCash(const Master& master, double base) {
   const double earned = master.lifetimeCash - master.cashStorePurchasesTotal;
-  return master.Multiply((earned / kEarningsPerStep + 1) * base);
+  return Saturated(master.Multiply(Saturated((earned / kEarningsPerStep + 1) * base)));
 }
 
 bool HasEarnedTheBusinessOffer() {

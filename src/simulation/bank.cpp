@@ -69,7 +69,7 @@ void ReportTransfer(const Master& master, const std::string& action, double amou
 }  // namespace
 
 void Master::AddInterest() {
-  bankBalance = RoundToCents(bankBalance + FloorToCents(GetInterestRate() * bankBalance));
+  bankBalance = RoundToCents(Saturated(bankBalance + FloorToCents(GetInterestRate() * bankBalance)));
   ui->UpdateBankNoClear();
 }
 
@@ -107,16 +107,16 @@ void Master::Withdraw() {
 }
 
 void Master::AddToBankBalance(double amt) {
-  bankBalance = RoundToCents(bankBalance + amt);
+  bankBalance = RoundToCents(Saturated(bankBalance + amt));
   AddCash(-amt);
   ui->UpdateBank();
 }
 
 void Master::AddCashFromBankWithdraw(double amt) {
   const double amount = RoundToCents(amt);
-  cash = RoundToCents(cash + amount);
+  cash = RoundToCents(Saturated(cash + amount));
   if (UnlimitedWithdrawal) {
-    lifetimeCash += amount;
+    AddMoney(lifetimeCash, amount);
   } else {
     bankBalance = RoundToCents(bankBalance - amount);
   }
@@ -126,8 +126,8 @@ void Master::AddCashFromBankWithdraw(double amt) {
 
 void Master::AddBankLoad(double amt) {
   const double amount = FloorToCents(amt);
-  bankBalance = RoundToCents(bankBalance + amount);
-  lifetimeCash += amount;
+  bankBalance = RoundToCents(Saturated(bankBalance + amount));
+  AddMoney(lifetimeCash, amount);
   ui->UpdateBankNoClear();
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "monetization/customer.h"
 
 namespace {
@@ -163,6 +165,18 @@ TEST(Boosters, DailyCashPaysWholeDaysAndEndsAfterTwentyNine) {
   EXPECT_EQ(paidAfter(-5), 0);
   EXPECT_EQ(paidAfter(100), 26 * 1'500);
   EXPECT_TRUE(master.cashStimuli.empty());
+}
+
+TEST(Grants, MoneyStaysANumberAtTheVeryTop) {
+  TestGame game = SettledGame();
+  Master& master = game.master();
+  master.lifetimeCash = master.cash = 1e308;
+  Buy(game, "ov2.cashtier4");
+  for (const double amount : {master.cash, master.lifetimeCash, master.GetCurrentPurchaseCashAmount(4)}) {
+    EXPECT_TRUE(std::isfinite(amount)) << amount;
+  }
+  game.Restart();
+  EXPECT_EQ(game.master().GetIAP("ov2.cashtier4")->purchaseCount, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "core/localization.h"
+#include "core/rounding.h"
 #include "core/save/loading.h"
 #include "monetization/ads_front.h"
 #include "services/delta_dna_handler.h"
@@ -40,7 +41,7 @@ void Pay(Master& master, const Earnings& earned) {
   master.business.totalEarned += earned.income;
   master.AddBankLoad(earned.interest);
   // Interest for time away counts towards the level twice.
-  master.lifetimeCash += earned.interest;
+  AddMoney(master.lifetimeCash, earned.interest);
   master.lastBusinessGone = earned.income;
   master.lastBankGone = earned.interest;
 }

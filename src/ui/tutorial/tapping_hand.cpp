@@ -88,7 +88,11 @@ bool TappingHand::Grow() {
 }
 
 void TappingHand::LeaveRing() {
-  Node& ring = node().parent()->AddChild("ring", Centered(0, 0));
+  // The ring of the last step's hand may still be fading, and no two shown nodes may share a path.
+  std::string name = "ring";
+  for (int number = 2; node().parent()->Find(name) != nullptr; ++number)
+    name = "ring" + std::to_string(number);
+  Node& ring = node().parent()->AddChild(name, Centered(0, 0));
   ring.SetSiblingIndex(node().SiblingIndex());
   ring.SetWorldPosition(ringPoint->WorldPosition());
   Image& image = ring.Add<Image>(ringSprite);
