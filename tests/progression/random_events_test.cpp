@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "progression/random_events_handler.h"
+#include "ui/list_entries.h"
 #include "support/habits.h"
 #include "support/test_game.h"
 
@@ -131,10 +132,13 @@ TEST(EventOutcome, ExperienceGoesToTheTotalOfTheJobsKindAndStopsAtZero) {
   EXPECT_THAT(game.TextOf("mainMessageText"), HasSubstr(game.Text("RANDOM_EVENT_NO_JOB")));
 
   Master::NegateRequirements = true;
-  master.ApplyForJob(master.criminalJobs.at(0)->label);
+  const std::string crime = master.criminalJobs.at(0)->label;
+  master.ApplyForJob(crime);
   Outcome(Reward::CurrentJobExp, 7).Execute(0);
   EXPECT_EQ(master.crimeExp, 7);
   EXPECT_EQ(master.totalExp, 0);
+  EXPECT_THAT(game.ui().criminalJobDictionary.at(crime)->jobExp->text(), HasSubstr("7"));
+  EXPECT_THAT(game.ui().curJobDesc->jobExp->text(), HasSubstr("7 here, 7"));
 
   master.ApplyForJob("Dishwasher");
   Outcome(Reward::CurrentJobExp, 5).Execute(0);
