@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "progression/random_events_handler.h"
-#include "ui/list_entries.h"
 #include "support/habits.h"
 #include "support/test_game.h"
+#include "ui/list_entries.h"
 
 namespace {
 
@@ -205,11 +205,19 @@ TEST(EventOutcome, EveryShippedOneRunsAndTellsItsResult) {
       for (RandomEvent& event : *pool) {
         for (EventOutcome& outcome : event.possibleOutcomes) {
           SCOPED_TRACE(event.label + ": " + outcome.buttonName);
+          const auto expectASentence = [&game] {
+            EXPECT_EQ(game.DialogTitle(), game.Text("RANDOM_EVENT_OUT_TITLE"));
+            EXPECT_THAT(
+                game.TextOf("mainMessageText"),
+                Not(testing::AnyOf(HasSubstr("  "), HasSubstr(" !"), HasSubstr("{"), HasSubstr("<err"))));
+            EXPECT_THAT(game.TextOf("mainMessageText"), testing::ContainsRegex("(\\.|!|…) ?$"));
+          };
           outcome.Execute(0.5f);
-          if (outcome.rewardedVideoToClaim) outcome.ClaimReward();
-          EXPECT_EQ(game.DialogTitle(), game.Text("RANDOM_EVENT_OUT_TITLE"));
-          EXPECT_THAT(game.TextOf("mainMessageText"), Not(testing::AnyOf(HasSubstr("  "), HasSubstr(" !"),
-                                                                         HasSubstr("{"), HasSubstr("<err"))));
+          if (outcome.rewardedVideoToClaim) {
+            expectASentence();
+            outcome.ClaimReward();
+          }
+          expectASentence();
           game.Tap("centerButton");
         }
       }
