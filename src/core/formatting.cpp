@@ -48,9 +48,13 @@ constexpr std::array<ScaleName, 10> kUnits = {{{"", ""},
                                                {"S", "sept"},
                                                {"o", "octo"},
                                                {"n", "novem"}}};
-// As they are typed, which differs in the fourth.
+// As they are typed, which differs in the fourth. The last two need only appear in what is typed.
 constexpr std::array<std::string_view, 10> kTypedUnits = {"",     "un",  "duo",  "tri",  "quattuor",
                                                           "quin", "sex", "sept", "octo", "novem"};
+constexpr std::size_t kFirstLooseUnit = 8;
+// The unit is what is typed before its decade's stem.
+constexpr std::array<std::string_view, 9> kDecadeStems = {
+    "dec", "vigin", "trigin", "quadrag", "quinquag", "sexagin", "septuagin", "octogin", "nonagin"};
 
 // A range counts powers of a thousand.
 constexpr std::size_t kFirstDecadeRange = kPlainScales.size() + 1;
@@ -85,16 +89,25 @@ std::string NameOfRange(std::size_t range, std::string_view ScaleName::*form) {
   return std::string(kUnits.at(step % kUnits.size()).*form).append(kDecades.at(step / kUnits.size()).*form);
 }
 
+std::optional<std::size_t> TypedUnit(std::string_view prefix) {
+  for (std::size_t unit = 0; unit < kTypedUnits.size(); ++unit) {
+    const bool matches = unit < kFirstLooseUnit ? prefix == kTypedUnits[unit]
+                                                : prefix.find(kTypedUnits[unit]) != std::string_view::npos;
+    if (matches) return unit;
+  }
+  return std::nullopt;
+}
+
+// A compound word is known by the first decade that it contains, wherever that stands.
 std::optional<std::size_t> RangeOfWord(std::string_view word) {
   for (std::size_t plain = 0; plain < kPlainScales.size(); ++plain) {
     if (word == kPlainScales[plain].word) return plain + 1;
   }
   for (std::size_t decade = 0; decade < kDecades.size(); ++decade) {
-    if (!word.ends_with(kDecades[decade].word)) continue;
-    const auto* unit =
-        std::ranges::find(kTypedUnits, word.substr(0, word.size() - kDecades[decade].word.size()));
-    if (unit == kTypedUnits.end()) return std::nullopt;
-    return kFirstDecadeRange + decade * kUnits.size() + (unit - kTypedUnits.begin());
+    if (word.find(kDecades[decade].word) == std::string_view::npos) continue;
+    const std::optional<std::size_t> unit = TypedUnit(word.substr(0, word.find(kDecadeStems[decade])));
+    if (!unit) return std::nullopt;
+    return kFirstDecadeRange + decade * kUnits.size() + *unit;
   }
   return std::nullopt;
 }

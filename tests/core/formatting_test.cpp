@@ -51,6 +51,7 @@ TEST(Formatting, TypedAmountsMayCarryAScaleWord) {
                                            {2e6, "2 million"},
                                            {1e33, "1 decillion"},
                                            {1e42, "1 tridecillion"},
+                                           {2e36, "2 undecillions"},
                                            {3e66, "3 unvigintillion"},
                                            {1e93, "1 trigintillion"},
                                            {1e267, "1 octooctogintillion"}}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/casino/casino.h"
 #include "progression/avatar_system.h"
 #include "support/test_game.h"
 
@@ -18,7 +19,14 @@ TEST(Character, TheNameIsShownAsItWasTyped) {
   EXPECT_EQ(game.DialogTitle(), "");
   EXPECT_EQ(game.TextOf("profileNameText"), "<sprite=1>Zoë");
   EXPECT_FALSE(game.ui().profileNameText->style().rich);
+  game.Do("UIHandler.OpenMenu", "Casino");
+  const Casino& casino = *game.master().node().parent()->GetInChildren<Casino>();
+  for (const Handle<CasinoPlayerOrganizer>& player : {casino.leftPlayerBJ, casino.leftPlayerCW}) {
+    EXPECT_EQ(player->playerNameText->text(), "<sprite=1>Zoë");
+    EXPECT_FALSE(player->playerNameText->style().rich);
+  }
 
+  game.Do("UIHandler.OpenMenu", "Stats");
   Rename(game, "");
   EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
 }
