@@ -158,6 +158,21 @@ TEST(Work, CrimeHasItsConsequences) {
   }
 }
 
+TEST(Work, ACriminalsPayShowsAsARangeThatOnlyTheCardBoosts) {
+  TestGame game;
+  Take(game, "CriminalJobs", "Pickpocket");
+  const std::string unboosted = UIHandler::HourlyRateText("7", "13");
+  EXPECT_EQ(game.TextOf("curJobDesc/texts/jobRate"), unboosted);
+
+  game.master().CashBoost();
+  EXPECT_EQ(game.TextOf("curJobDesc/texts/jobRate"), UIHandler::HourlyRateText("10.5", "19.5"));
+  EXPECT_EQ(game.ui().criminalJobDictionary.at("Pickpocket")->jobRate->text(), unboosted);
+
+  game.master().boosting = false;
+  game.ui().UpdateSpecificCriminalJob("Pickpocket");
+  EXPECT_EQ(game.TextOf("curJobDesc/texts/jobRate"), UIHandler::HourlyRateText("7-13"));
+}
+
 TEST(Work, TheCardStaysJoblessAndNoRowSelectedAfterALifeReset) {
   TestGame game;
   Take(game, "CriminalJobs", "Pickpocket");
