@@ -91,7 +91,7 @@ const StoreProduct* Purchaser::GetProduct(const std::string& productId) {
 
 std::string Purchaser::GetPriceStringForProduct(const std::string& productId) {
   const StoreProduct* product = GetProduct(productId);
-  if (product == nullptr || !product->availableToPurchase) return "-";
+  if (product == nullptr) return "-";
   return Culture::Current().Grouped(product->localizedPrice, 2) + " " + product->isoCurrencyCode;
 }
 
