@@ -7,6 +7,7 @@
 
 #include "core/save/time_away.h"
 #include "drive/audit.h"
+#include "minigames/casino/casino.h"
 #include "minigames/cooking/cook.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/sdk/ads.h"
@@ -207,6 +208,36 @@ TEST_P(Tour, Screens) {
   LookAfterTap("DealCWHand", 3);
   game.Do("UIHandler.Cheater");
   Look("Cheater");
+}
+
+// A blackjack hand of ten cards, and a war laid beside its tie.
+TEST_P(Tour, LongHands) {
+  LiveALife();
+  Casino& casino = *game.master().node().parent()->GetInChildren<Casino>();
+  const auto stack = [&casino](std::initializer_list<const char*> values) {
+    casino.currentDeck.clear();
+    int suit = 0;
+    for (const char* value : values) casino.currentDeck.push_back({suit++ % 4, value});
+  };
+  Open("Casino");
+  game.Type("BJBetAmount", "5");
+  game.Tap("DealBlackJackHand");
+  stack({"A", "2", "10", "7", "A", "A", "A", "2", "2", "2", "3", "3"});
+  game.Wait(3);
+  for (int card = 2; card < 10; ++card) game.Tap("BJHitButton");
+  ASSERT_EQ(casino.currentHandBJ.size(), 10);
+  Look("TenCardHand");
+  game.Tap("BJStandButton");
+  game.Wait(10);
+
+  Open("CardWar");
+  game.Type("CWBetAmount", "5");
+  game.Tap("DealCWHand");
+  stack({"9", "9", "2", "3", "4", "K", "Q"});
+  game.Wait(2);
+  game.Tap("CWWarButton");
+  game.Wait(2);
+  Look("War");
 }
 
 TEST_P(Tour, Kitchen) {

@@ -86,6 +86,24 @@ TEST(School, TheClassPanelKeepsItsMajorThroughALifeReset) {
   EXPECT_EQ(game.TextOf("curMajorDesc/texts/majorName"), "Law");
 }
 
+TEST(School, TheClassPanelAttendsTheMajorItShowsAndSaysWhenOneIsFinished) {
+  TestGame game;
+  Master& master = game.master();
+  master.cash = 1000;
+  master.intelligence = master.charisma = 100;
+  master.GetMajor("Law")->credits = 799;
+  for (const char* button : {"OpenTown", "OpenSchool", "Art", "close", "Law"}) game.Tap(button);
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), "Next: Doctor at 800 credits");
+  game.Tap("AttendClass");
+  game.Wait(1.1);
+  EXPECT_EQ(master.GetMajor("Art")->credits, 0);
+  EXPECT_EQ(master.GetMajor("Law")->credits, 800);
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), game.Text("CLASS_MENU_COMPLETED"));
+  game.Tap("close");
+  game.Tap("Law");
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), game.Text("CLASS_MENU_COMPLETED"));
+}
+
 TEST(Death, HalvesALifeAndAnAdTakesItBack) {
   TestGame game;
   game.Wait(1);
