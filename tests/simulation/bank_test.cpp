@@ -40,6 +40,30 @@ TEST(Bank, MovesWholeCentsBothWaysWithoutEarningThem) {
   EXPECT_EQ(events[1].Get("action_type"), "withdraw");
 }
 
+TEST(Bank, NeverLosesACentOfAnAmountThatIsWholeCents) {
+  TestGame game = GameAtTheBank(0);
+  Master& master = game.master();
+  for (const auto& [typed, amount] : {std::pair{"0.29", 0.29},
+                                      {"1.13", 1.13},
+                                      {"2.01", 2.01},
+                                      {"1,000.57", 1000.57},
+                                      {"16.1 thousand", 16100.0}}) {
+    SCOPED_TRACE(typed);
+    master.cash = 20000;
+    master.bankBalance = 0;
+    Transfer(game, "Deposit", typed);
+    EXPECT_EQ(master.bankBalance, amount);
+    Transfer(game, "Withdraw", typed);
+    EXPECT_EQ(master.bankBalance, 0);
+    EXPECT_EQ(master.cash, 20000);
+  }
+
+  // Income that goes straight to the bank is cut the same way.
+  game.Tap("ToggleDD");
+  master.AddCash(0.57);
+  EXPECT_EQ(master.bankBalance, 0.57);
+}
+
 TEST(Bank, RefusesWhatIsNotMoneyOrNotThere) {
   TestGame game = GameAtTheBank(100);
   game.master().bankBalance = 50;
