@@ -14,8 +14,15 @@ inline double RoundToCents(double amount) {
   return std::abs(amount) < kWholeNumbersFrom ? RoundToWhole(amount * 100) / 100 : amount;
 }
 
+// An amount that is whole cents keeps them all: 0.29 is 28.999999999999996 cents in a double, and that
+// shortfall, a few units of its last place, is no fraction of a cent.
 inline double FloorToCents(double amount) {
-  return std::abs(amount) < kWholeNumbersFrom ? RoundToCents(std::floor(amount * 100) / 100) : amount;
+  if (!(std::abs(amount) < kWholeNumbersFrom)) return amount;
+  constexpr double kRoundingError = 4 * std::numeric_limits<double>::epsilon();
+  const double cents = amount * 100;
+  const double nearest = RoundToWhole(cents);
+  const bool whole = std::abs(cents - nearest) <= kRoundingError * std::abs(cents);
+  return RoundToCents((whole ? nearest : std::floor(cents)) / 100);
 }
 
 // Money stops at the largest number: an infinite amount soon makes one that is no number at all.

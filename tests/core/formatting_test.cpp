@@ -108,6 +108,8 @@ TEST(Rounding, HalvesGoToEvenAndHugeAmountsStayFinite) {
   EXPECT_EQ(RoundToCents(0.125), 0.12);
   EXPECT_EQ(RoundToCents(-0.375), -0.38);
   EXPECT_EQ(FloorToCents(12.349), 12.34);
+  EXPECT_EQ(FloorToCents(0.29), 0.29);
+  EXPECT_EQ(FloorToCents(0.289999999), 0.28);
   EXPECT_EQ(RoundToCents(1e308), 1e308);
   EXPECT_EQ(FloorToCents(1e308), 1e308);
 }

@@ -1,6 +1,7 @@
 #include "monetization/ad_mediation.h"
 #include "monetization/ads_front.h"
 #include "monetization/customer.h"
+#include "services/notification_manager.h"
 #include "support/habits.h"
 
 namespace {
@@ -88,6 +89,27 @@ TEST(Interstitials, WaitForTheStartLevelAndTheTimeSinceInstallation) {
   game.Wait(1);
   game.master().totalExp = 26;
   EXPECT_TRUE(GetsInterstitial(game));
+}
+
+TEST(Interstitials, FollowADepositOnlyOnceNotificationsWereAsked) {
+  TestGame game = SeasonedPlayer();
+  game.master().cash = 100;
+  game.Tap("OpenBank");
+  if (game.IsShown("interstitialAd")) WatchAd(game, 0.1);
+  const auto transfer = [&game](const char* button, const char* typed) {
+    game.Type("bankInput", typed);
+    game.Tap(button);
+    const bool shown = game.IsShown("interstitialAd");
+    if (shown) WatchAd(game, 0.1);
+    return shown;
+  };
+  NotificationManager::instance()->hasRequestedPermission = false;
+  EXPECT_FALSE(transfer("Deposit", "10"));
+  EXPECT_TRUE(transfer("Withdraw", "abc"));
+
+  NotificationManager::instance()->hasRequestedPermission = true;
+  EXPECT_TRUE(transfer("Deposit", "abc"));
+  EXPECT_EQ(game.master().bankBalance, 10);
 }
 
 TEST(Banner, FillsTheRoomThatItMakesAndLeavesForGoodOnceAdsAreRemoved) {

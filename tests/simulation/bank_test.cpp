@@ -40,6 +40,30 @@ TEST(Bank, MovesWholeCentsBothWaysWithoutEarningThem) {
   EXPECT_EQ(events[1].Get("action_type"), "withdraw");
 }
 
+TEST(Bank, NeverLosesACentOfAnAmountThatIsWholeCents) {
+  TestGame game = GameAtTheBank(0);
+  Master& master = game.master();
+  for (const auto& [typed, amount] : {std::pair{"0.29", 0.29},
+                                      {"1.13", 1.13},
+                                      {"2.01", 2.01},
+                                      {"1,000.57", 1000.57},
+                                      {"16.1 thousand", 16100.0}}) {
+    SCOPED_TRACE(typed);
+    master.cash = 20000;
+    master.bankBalance = 0;
+    Transfer(game, "Deposit", typed);
+    EXPECT_EQ(master.bankBalance, amount);
+    Transfer(game, "Withdraw", typed);
+    EXPECT_EQ(master.bankBalance, 0);
+    EXPECT_EQ(master.cash, 20000);
+  }
+
+  // Income that goes straight to the bank is cut the same way.
+  game.Tap("ToggleDD");
+  master.AddCash(0.57);
+  EXPECT_EQ(master.bankBalance, 0.57);
+}
+
 TEST(Bank, RefusesWhatIsNotMoneyOrNotThere) {
   TestGame game = GameAtTheBank(100);
   game.master().bankBalance = 50;
@@ -74,6 +98,46 @@ TEST(Bank, PaysInterestInWholeCentsAndKeepsWhatIsBeingTyped) {
     EXPECT_EQ(game.master().bankBalance, c.expected);
   }
   EXPECT_EQ(game.TextOf("bankInput"), "42");
+}
+
+TEST(Bank, WithdrawsFreelyWhileTheBankIsUnlimited) {
+  TestGame game = GameAtTheBank(100);
+  Master& master = game.master();
+  master.bankBalance = 10;
+  const double earned = master.lifetimeCash;
+  Master::UnlimitedWithdrawal = true;
+  Transfer(game, "Withdraw", "250.5");
+  EXPECT_EQ(master.cash, 350.5);
+  EXPECT_EQ(master.bankBalance, 10);
+  EXPECT_EQ(master.lifetimeCash, earned + 250.5);
+}
+
+TEST(Bank, CapsPricesAndRatesFollowTheirLevels) {
+  struct Case {
+    std::int64_t level, timeCapHours, interestCap, timeGems, interestGems;
+  };
+  TestGame game;
+  for (const Case& c : {Case{0, 1, 10'000, 0, 0}, Case{1, 2, 30'000, 3, 3}, Case{2, 3, 60'000, 9, 6},
+                        Case{10, 11, 660'000, 165, 30}, Case{49, 50, 12'750'000, 3'675, 147}}) {
+    SCOPED_TRACE(c.level);
+    game.master().bankTimeCapLevel = game.master().bankInterestCapLevel = c.level;
+    EXPECT_EQ(game.master().GetBankTimeCap(), c.timeCapHours);
+    EXPECT_EQ(game.master().GetBankInterestCap(), c.interestCap);
+    EXPECT_EQ(Master::GetGemCostForBankTimeUpgrade(c.level), c.timeGems);
+    EXPECT_EQ(Master::GetGemCostForBankInterestUpgrade(c.level), c.interestGems);
+  }
+
+  struct Rate {
+    double multiplier, perTick, shown;
+  };
+  for (const Rate& r :
+       {Rate{0, 0.000375, 1}, Rate{1, 0.0005625, 1.5}, Rate{3, 0.0009375, 2.5}, Rate{10, 0.0009375, 2.5}}) {
+    game.master().multiplier = r.multiplier;
+    EXPECT_DOUBLE_EQ(game.master().GetInterestRate(), r.perTick) << r.multiplier;
+    EXPECT_DOUBLE_EQ(game.master().GetInterestRateMultiplier(), r.shown) << r.multiplier;
+  }
+  Master::PrestigeUpdate = false;
+  EXPECT_EQ(game.master().GetInterestRate(), 0.000375);
 }
 
 TEST(Bank, DirectDepositTakesIncomeAndSurvivesARestart) {

@@ -95,6 +95,49 @@ TEST(Business, WorkEarnsThePointsThatUpgradesCost) {
   EXPECT_EQ(game.Toast(), game.Text("MESSAGE_TOO_TIRED!"));
 }
 
+TEST(Business, AnUpgradeCostsCashAndAsManyPointsAsTheLevel) {
+  struct Case {
+    double cash, points;
+    const char* toast;
+  };
+  TestGame game = GameWithBusiness(0);
+  Master& master = game.master();
+  master.bus->businessBaseCost = 1000;
+  for (const Case& c : {Case{1299.99, 3, "MESSAGE_NOT_ENOUGH_CASH"}, {1300, 2, "MESSAGE_NOT_ENOUGH_BP"}}) {
+    master.business.level = 3;
+    master.cash = c.cash;
+    master.business.exp = c.points;
+    game.Do("Business.BusinessUpgrade");
+    EXPECT_EQ(game.Toast(), game.Text(c.toast));
+    EXPECT_EQ(master.business.level, 3);
+    EXPECT_EQ(master.cash, c.cash);
+  }
+  master.business.exp = 3;
+  game.Do("Business.BusinessUpgrade");
+  EXPECT_EQ(master.business.level, 4);
+  EXPECT_EQ(master.cash + master.business.exp, 0);
+}
+
+TEST(Business, ReportsPassiveIncomeOnlyFromAWholeDollarASecond) {
+  TestGame game = GameWithBusiness(0);
+  // Until the analytics service has started.
+  game.Wait(3);
+  Business& business = *game.master().bus;
+  const auto reported = [&game] {
+    std::size_t count = 0;
+    for (const SentEvent& event : game.Events("analytics", "game_economy")) {
+      count += event.Get("source_context_detail") == "business_passive_income";
+    }
+    return count;
+  };
+  business.cashPerSec = 0.99;
+  business.SecondClock();
+  EXPECT_EQ(reported(), 0);
+  business.cashPerSec = 1.5;
+  business.SecondClock();
+  EXPECT_EQ(reported(), 1);
+}
+
 TEST(Business, TenApplicantsWaitAtMost) {
   TestGame game = GameWithBusiness(0);
   Business& business = *game.master().bus;

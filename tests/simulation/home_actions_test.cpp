@@ -142,9 +142,39 @@ TEST(HomeActions, ABetterComputerTeachesFaster) {
   game.Wait(0.2);
   EXPECT_EQ(game.master().intelligence, 1);
 
+  Furnish(game, "Computer", 5);
+  game.Tap("CompInt");
+  game.Wait(2);
+  EXPECT_EQ(game.master().intelligence, 1);
+  game.Wait(0.2);
+  EXPECT_EQ(game.master().intelligence, 2);
+
   Furnish(game, "Computer", 10);
   Perform(game, "CompCha");
   EXPECT_EQ(game.master().charisma, 1);
+}
+
+TEST(HomeActions, EachPrestigePointShortensEveryActionDownToTwoThirds) {
+  TestGame game;
+  Master& master = game.master();
+  for (const auto& [multiplier, factor] :
+       {std::pair{0.0, 1.0f}, {0.5, 0.9f}, {1.0, 0.8f}, {1.7, 0.66f}, {2.0, 0.66f}, {40.0, 0.66f}}) {
+    master.multiplier = multiplier;
+    EXPECT_EQ(master.GetActionTimeMultiplier(), factor) << multiplier;
+  }
+
+  // A sleep then takes 52 ticks of two thirds of 0.02 s, 0.686 s, of which the tap's frame is the first
+  // 0.017.
+  master.energy.currentValue = 1;
+  game.Tap("Sleep");
+  game.Wait(0.66);
+  EXPECT_EQ(master.energy.currentValue, 1);
+  game.Wait(0.04);
+  EXPECT_EQ(master.energy.currentValue, 2);
+  EXPECT_EQ(master.hunger.currentValue, 48);
+
+  Master::PrestigeUpdate = false;
+  EXPECT_EQ(master.GetActionTimeMultiplier(), 1);
 }
 
 TEST(HomeActions, ACharacterWithNothingLeftCanRecover) {

@@ -94,6 +94,28 @@ TEST(House, EveryThirdLevelWaitsForAnHourOrAnAd) {
   EXPECT_EQ(game.Find("Sleep").Require<Image>().sprite(), Sprite("furniture/bed_3"));
 }
 
+TEST(House, EachLevelCostsMoreAndEveryThirdLocks) {
+  TestGame game = GameWithCash(0);
+  Master& master = game.master();
+  master.RemoveAds();
+  Orvia::Furniture& barbell = *master.GetFurniture("Barbell");
+  barbell.data.baseCost = 100;
+  barbell.data.multiplier = 2;
+  std::vector<double> costs;
+  std::vector<int> locked;
+  for (int i = 0; i < 9; ++i) {
+    costs.push_back(master.GetFurnitureUpgradeCost("Barbell"));
+    master.cash = costs.back();
+    game.Do("Master.UpgradeFurniture", "Barbell");
+    if (barbell.currentGate) locked.push_back(barbell.level);
+  }
+  EXPECT_EQ(barbell.level, 8);
+  EXPECT_EQ(master.cash, 0);
+  EXPECT_EQ(std::vector<double>(costs.begin(), costs.begin() + 3), (std::vector<double>{100, 200, 400}));
+  EXPECT_EQ(locked, (std::vector<int>{2, 5, 8}));
+  EXPECT_EQ(master.GetFurnitureUpgradeCost("Hammock"), 0);
+}
+
 TEST(House, ANewLifeKeepsNoPictureOfTheOldOne) {
   TestGame game = GameWithCash(1e6);
   for (const char* piece : {"Bed", "Barbell", "Vitality Gem"}) Buy(game, piece);

@@ -90,6 +90,27 @@ TEST(Store, SellsALuxuryOnceAndSwitchesCarsForFree) {
   EXPECT_EQ(master.GetAmountOfItemTypeOwned("Luxury"), 3);
 }
 
+TEST(Store, ShowsOffAFirstLuxuryThatIsNoCar) {
+  TestGame game = GameInTheStore(8000);
+  game.master().workTimeReducer = 10;
+  game.Do("Master.BuyItem", "Gold Watch");
+  EXPECT_EQ(game.Toast(), "Your pride and joy: Gold Watch");
+  EXPECT_EQ(game.master().workTimeReducer, 10);
+  game.Wait(0.2);
+  EXPECT_EQ(Settings::GetInt("ACHIEVEMENT_WARMWHEELS"), 1);
+}
+
+TEST(Store, TheAmountButtonsCycleThroughOneTenAndMax) {
+  TestGame game;
+  Master& master = game.master();
+  for (const char* key : {"STORE_MULT_CYCLE_2", "STORE_MULT_CYCLE_3", "STORE_MULT_CYCLE_1"}) {
+    EXPECT_EQ(master.CycleStoreMult(), key);
+  }
+  for (const char* label : {"10x", "Max", "1x"}) EXPECT_EQ(master.CycleFoodMult(), label);
+  EXPECT_EQ(master.storeMult, 1);
+  EXPECT_EQ(master.foodMult, 1);
+}
+
 TEST(Inventory, CutsGiftsToTheFreeSlots) {
   TestGame game;
   Master& master = game.master();

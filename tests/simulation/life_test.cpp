@@ -79,6 +79,66 @@ TEST(School, TheHundredthClassGraduatesAndTheNextAsksForMore) {
   EXPECT_EQ(game.master().GetMajor("Art")->credits, 101);
 }
 
+TEST(School, EachDegreeSetsThePriceAndEntryOfTheNextClass) {
+  struct Case {
+    double credits;
+    const char *level, *locKey;
+    double number, price, energy;
+    const char* next;
+  };
+  TestGame game;
+  Master& master = game.master();
+  Orvia::Major& major = *master.GetMajor("Computing");
+  major.data.intReq = 10;
+  for (const Case& c : {Case{0, "Undergrad", "SCHOOL_ENTRY_CRED_UG", 1, 100, 1, "Associate"},
+                        {99, "Undergrad", "SCHOOL_ENTRY_CRED_UG", 1, 100, 1, "Associate"},
+                        {100, "Associate", "SCHOOL_ENTRY_CRED_AS", 2, 150, 2, "Bachelor"},
+                        {250, "Bachelor", "SCHOOL_ENTRY_CRED_BA", 3, 200, 3, "Master"},
+                        {500, "Master", "SCHOOL_ENTRY_CRED_MA", 4, 250, 3, "Doctor"},
+                        {799, "Master", "SCHOOL_ENTRY_CRED_MA", 4, 250, 3, "Doctor"},
+                        {800, "Doctor", "SCHOOL_ENTRY_CRED_DO", 5, 300, 4, ""}}) {
+    SCOPED_TRACE(c.credits);
+    major.credits = c.credits;
+    EXPECT_EQ(master.GetMajorLevel("Computing"), c.level);
+    EXPECT_EQ(master.GetMajorLevelLocKey("Computing"), c.locKey);
+    EXPECT_EQ(master.GetMajorLevelNum("Computing"), c.number);
+    EXPECT_EQ(master.GetCostOfClass("Computing"), c.price);
+    EXPECT_EQ(master.GetEnergyCostOfClass("Computing"), c.energy);
+    EXPECT_EQ(master.GetNextMajorLevel("Computing"), c.next);
+    EXPECT_EQ(master.GetSchoolRequirementString("Computing"),
+              "Need " + std::to_string(static_cast<int>(10 * c.number)) + " intelligence.");
+  }
+  EXPECT_EQ(master.GetMajorLevel("Basket Weaving"), "Undergrad");
+  for (const auto& [level, credits] : {std::pair{"", 0},
+                                       {"Undergrad", 0},
+                                       {"Associate", 100},
+                                       {"Bachelor", 250},
+                                       {"Master", 500},
+                                       {"Doctor", 800},
+                                       {"Crime", 1000},
+                                       {"Chef", 0}}) {
+    EXPECT_EQ(Master::GetCreditRequirement(level), credits) << level;
+  }
+}
+
+TEST(School, ADoctorsClassCostsMostAndChangesNoDegree) {
+  TestGame game;
+  Master& master = game.master();
+  master.GetMajor("Art")->credits = 800;
+  master.cash = 300;
+  master.intelligence = master.charisma = 10;
+  master.stamina = 10;
+  master.RecomputeStatMaxima();
+  master.ReplenishAllStats();
+  game.Do("Master.AttendClass", "Art");
+  game.Wait(1.1);
+  EXPECT_EQ(master.cash, 0);
+  EXPECT_EQ(master.energy.currentValue, 16);
+  EXPECT_EQ(master.hunger.currentValue, 30);
+  EXPECT_EQ(master.GetMajor("Art")->credits, 801);
+  EXPECT_EQ(game.Toast(), "");
+}
+
 TEST(School, TheClassPanelKeepsItsMajorThroughALifeReset) {
   TestGame game;
   for (const char* button : {"OpenTown", "OpenSchool", "Law"}) game.Tap(button);
