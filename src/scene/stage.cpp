@@ -29,6 +29,7 @@ Stage::Stage(Node& sceneRoot)
       consent(root.AddChild("consent")),
       ui(AddController<UIHandler>("uiHandler")),
       master(AddController<Master>("master")) {
+  consent.Add<KeyboardStays>();
   ui.master = master;
   ui.safeAreaMain = safeArea;
   master.ui = ui;

@@ -103,7 +103,8 @@ class InputField : public Copyable<InputField, Control> {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text);
-  // Takes the keyboard, until another field does, a tap lands elsewhere or this one is hidden.
+  // Takes the keyboard, until another field does, a tap lands elsewhere (but on a sheet that lets it stay) or
+  // this one is hidden.
   void Select();
 
   Handle<Text> label;
@@ -131,6 +132,10 @@ class InputField : public Copyable<InputField, Control> {
   std::size_t firstShown_ = 0;
   bool allSelected_ = false;
 };
+
+// Marks a sheet that floats over the game, such as a consent prompt: taps on it leave the keyboard with the
+// field that has it, so that typing goes on where it was once the sheet is gone.
+class KeyboardStays : public Copyable<KeyboardStays> {};
 
 // A tap opens a list of the options under it, over everything else of the scene; a tap beside the list
 // closes it. Each row is a copy of `itemTemplate` (a Button with a Text in or below it) named as its option.

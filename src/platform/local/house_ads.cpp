@@ -38,6 +38,7 @@ HouseAd OpenHouseAd(Node& parent, std::string name, int number) {
   const Pitch& pitch = kPitches.at(number % kPitches.size());
   Node& scrim = parent.AddChild(std::move(name));
   scrim.Add<Image>(look::kScrim);
+  scrim.Add<KeyboardStays>();
   Node& card = look::Box(scrim, "card", look::kSurface, Centered(900, 1000));
   Node& page = card.AddChild("page", Fill(look::kMargin));
 

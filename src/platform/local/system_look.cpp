@@ -49,6 +49,7 @@ Button& QuietButton(Node& parent, std::string name, std::string text, const Plac
 Sheet OpenSheet(Node& parent, std::string name, std::string service, std::string title, float height) {
   Node& scrim = parent.AddChild(std::move(name));
   scrim.Add<Image>(kScrim);
+  scrim.Add<KeyboardStays>();
   // Its lower corners lie outside the canvas.
   Node& sheet = Box(scrim, "sheet", kSurface, Bottom(height + kCorner, -kCorner));
   Node& page = sheet.AddChild("page", Fill().Inset(kMargin, kMargin, kMargin, kMargin + kCorner));

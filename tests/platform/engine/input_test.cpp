@@ -164,11 +164,17 @@ TEST_F(Controls, NarrowFieldShowsThePartAroundTheCaret) {
   EXPECT_EQ(Paint().at(0).caret, 0U);
 }
 
-TEST_F(Controls, FieldLosesTheKeyboardToATapElsewhereOrWhenHidden) {
+TEST_F(Controls, FieldLosesTheKeyboardToATapElsewhereButASheetOverItOrWhenHidden) {
   InputField& field = AddFocusedField(800);
   Tap(Vec2{5, 5});
   EXPECT_FALSE(runtime->WantsKeyboard());
   field.Select();
+  EXPECT_TRUE(runtime->WantsKeyboard());
+  Node& sheet = root().AddChild("sheet", Top(200));
+  sheet.Add<KeyboardStays>();
+  AddButton(sheet, "sheetButton", Fill());
+  Tap(sheet);
+  EXPECT_THAT(TakeNotes(), ElementsAre("sheetButton"));
   EXPECT_TRUE(runtime->WantsKeyboard());
   field.node().Hide();
   field.node().Show();

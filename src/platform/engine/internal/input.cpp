@@ -55,7 +55,8 @@ void Input::PointerDown(Vec2 point) {
   CancelPress();
   Node* hit = HitTest(point);
   const Handle<Control> control = ControlFor(hit);
-  if (control.Get() != Focused()) Focus(nullptr);
+  const bool keyboardStays = hit != nullptr && hit->GetInParents<KeyboardStays>() != nullptr;
+  if (control.Get() != Focused() && !keyboardStays) Focus(nullptr);
   if (hit == nullptr) return;
 
   for (const Node* node = hit; node != nullptr; node = node->parent()) {
