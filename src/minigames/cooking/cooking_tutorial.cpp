@@ -136,6 +136,7 @@ Sequence CookingTutorial::MoveOnOnceCooked() {
 }
 
 void CookingTutorial::RegisterTrashTutorialTap(const std::function<void()>& onDoubleTap) {
-  const double sinceLastTap = Time::Real() - std::exchange(trashLastTapTime_, Time::Real());
+  const auto now = static_cast<float>(Time::Real());
+  const float sinceLastTap = now - std::exchange(trashLastTapTime_, now);
   if (sinceLastTap < DishInProgress::DOUBLE_CLICK_THRESHOLD) onDoubleTap();
 }

@@ -36,5 +36,6 @@ class CookingTutorial : public Component {
   // The wait that is running, before the flow or within it.
   SequenceId wait_ = SequenceId::None;
   bool aboutToStart_ = false;
-  double trashLastTapTime_ = std::numeric_limits<float>::lowest();
+  // Real time, in seconds.
+  float trashLastTapTime_ = std::numeric_limits<float>::lowest();
 };

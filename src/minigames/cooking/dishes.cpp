@@ -45,12 +45,13 @@ void DishInProgress::SetData(const DishInProgressData* data) {
 }
 
 void DishInProgress::OnClick() {
-  if (Time::Real() <= lastClick_ + DOUBLE_CLICK_THRESHOLD) {
+  const auto now = static_cast<float>(Time::Real());
+  if (now <= lastClick_ + DOUBLE_CLICK_THRESHOLD) {
     Trash();
   } else {
     MoveToCustomer();
   }
-  lastClick_ = Time::Real();
+  lastClick_ = now;
 }
 
 void DishInProgress::MoveToCustomer() {

@@ -55,6 +55,7 @@ class DishInProgress : public Copyable<DishInProgress> {
   void MoveToTargetDish(TargetDish& targetDish);
   MealLayout& Leave();
 
-  double lastClick_ = std::numeric_limits<float>::lowest();
+  // Real time, in seconds.
+  float lastClick_ = std::numeric_limits<float>::lowest();
   bool leaving_ = false;
 };

@@ -6,15 +6,21 @@ SpecialEventState EventBase::GetEventState() {
   if (!IsEnabled()) return SpecialEventState::Unknown;
 
   const DateTime now = Now();
-  // The occurrence that counts is the first whose end lies after now.
-  recurCount = recurring && now > endTime ? (now - endTime).ticks / recurringDuration.ticks + 1 : 0;
-  const TimeSpan shift{recurCount * recurringDuration.ticks};
-  nextStartTime = startTime + shift;
-  nextEndTime = endTime + shift;
-  nextCountdownTime = nextStartTime - countdownDuration;
+  nextStartTime = startTime;
+  nextEndTime = endTime;
+  nextCountdownTime = countdownTime();
+  // The occurrence that counts is the first whose end lies after now. The count of periods is kept from the
+  // last shift until the next one.
+  if (recurring && now > endTime) {
+    recurCount = (now - endTime).ticks / recurringDuration.ticks + 1;
+    const TimeSpan shift{recurCount * recurringDuration.ticks};
+    nextStartTime = nextStartTime + shift;
+    nextEndTime = nextEndTime + shift;
+    nextCountdownTime = nextCountdownTime + shift;
+  }
 
-  if (now >= nextEndTime) return SpecialEventState::Inactive;
-  if (now >= nextStartTime) return SpecialEventState::Active;
+  if (now >= nextStartTime)
+    return now >= nextEndTime ? SpecialEventState::Inactive : SpecialEventState::Active;
   return now >= nextCountdownTime ? SpecialEventState::Countdown : SpecialEventState::Inactive;
 }
 

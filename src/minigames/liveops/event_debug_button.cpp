@@ -18,8 +18,9 @@ void StoreOverride(const char* key, SerializableDateTime time) {
 EventDebugButton::EventDebugButton(EventBase& event) : event_(&event) { SyncEventTime(); }
 
 void EventDebugButton::OnClick() {
-  if (Time::Real() > timeLastClick_ + maxTimeBetweenClicks) clickIndex_ = 0;
-  timeLastClick_ = Time::Real();
+  const auto now = static_cast<float>(Time::Real());
+  if (now > timeLastClick_ + maxTimeBetweenClicks) clickIndex_ = 0;
+  timeLastClick_ = now;
   if (++clickIndex_ == clicksNeeded) OverrideEventTime();
 }
 

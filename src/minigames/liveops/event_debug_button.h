@@ -28,7 +28,8 @@ class EventDebugButton : public Component {
  private:
   EventBase* event_;
   int clickIndex_ = 0;
-  double timeLastClick_ = std::numeric_limits<float>::lowest();
+  // Real time, in seconds.
+  float timeLastClick_ = std::numeric_limits<float>::lowest();
 };
 
 }  // namespace Liveops

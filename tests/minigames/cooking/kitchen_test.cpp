@@ -3,15 +3,23 @@
 #include <random>
 
 #include "minigames/cooking/cook.h"
+#include "minigames/cooking/dishes.h"
 #include "minigames/cooking/meal_layout.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The name of the picture on a place mat, or nothing.
 std::string PlateLook(const TestGame& game, const std::string& mat = "plate1") {
   return game.IsShown(mat + "Food") ? game.Find(mat + "Food/image").Require<Image>().sprite().name : "";
+}
+
+std::vector<std::string> Haptics(const TestGame& game) {
+  std::vector<std::string> kinds;
+  for (const SentEvent& haptic : game.Events("haptics")) kinds.push_back(haptic.name);
+  return kinds;
 }
 
 const DishData& GardenBurger() { return *Cooking().liveops.data.meals.at(0).dishes.at(0); }
@@ -85,11 +93,26 @@ TEST(Kitchen, ASecondPlateForASlotThatIsTakenStays) {
   MakeDish(game, GardenBurger());
   MakeDish(game, GardenBurger());
   game.Tap("plate1Food");
+  game.ClearEvents();
   game.Tap("plate2Food");
+  EXPECT_THAT(Haptics(game), ElementsAre("Failure"));
   game.Wait(1);
   EXPECT_EQ(Cooking().currentCurrency(), GardenBurger().price);
   EXPECT_EQ(Cooking().liveops.customerIndex(), 1);
   EXPECT_EQ(PlateLook(game, "plate2"), "cooking/dish_garden_burger");
+}
+
+TEST(Kitchen, APlateOnItsWayTakesNoTaps) {
+  TestGame game = GameInKitchen();
+  MakeDish(game, GardenBurger());
+  const Handle plate(game.Find("plate1Food").Require<DishInProgress>());
+  game.Tap("plate1Food");
+  game.ClearEvents();
+  for (int frame = 0; frame < 3; ++frame) game.player().Touch(plate->node().WorldPosition());
+  game.Wait(1);
+  EXPECT_THAT(Haptics(game), IsEmpty());
+  EXPECT_EQ(Cooking().currentCurrency(), GardenBurger().price);
+  EXPECT_EQ(Cooking().liveops.customerIndex(), 1);
 }
 
 TEST(Kitchen, FranticTappingPaysNoSlotTwiceAndJamsNoStation) {

@@ -102,6 +102,27 @@ TEST(CookingService, GemsSkipTheNight) {
   EXPECT_TRUE(game.CanTap("Lunch/bun"));
 }
 
+// The event opens by the wall clock of wherever the player is; the kitchen's rest lasts an hour of the
+// world's.
+TEST(CookingService, TheCoolDownFollowsUniversalTimeAndTheScheduleLocalTime) {
+  const TimeSpan halfADay = TimeSpan::FromSeconds(12 * 3600);
+  TestGame game = GameAtLastCustomerOf(0);
+  ServeCustomer(game);
+  game.host().utcOffset = halfADay;
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("serviceFinishedPopup"));
+  EXPECT_TRUE(game.IsShown("Cooking"));
+
+  game.host().utcOffset = {};
+  game.Skip(24 * 3600);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("layoutContainer/Dinner"));
+  game.host().utcOffset = halfADay;
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("Cooking"));
+  EXPECT_TRUE(game.IsShown("ClaimRewards"));
+}
+
 TEST(CookingService, TheNoticeComesWhenTheNextMealIsDue) {
   TestGame game = GameAtLastCustomerOf(0);
   EXPECT_EQ(Cooking().NextMealReadyNotification().delay.WholeSeconds(), 2'147'483'647);
