@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "drive/temporary_folder.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ class FakeDesktop : public testing::Test {
 
   bool ShellRan() const { return fs::exists(folder_.path() / "pwned"); }
 
-  TemporaryFolder folder_;
+  // Beside the tests, since a temporary folder may forbid running programs.
+  TemporaryFolder folder_{ProgramFolder()};
   DesktopShell shell_{"Orvia 2"};
 
  private:
