@@ -48,6 +48,7 @@ TEST(Consent, TheServicesStartInOrderAndOnlyThoseItConcernsAreAsked) {
     TestGame game = GameWhereConsent(state);
     EXPECT_THAT(StartedServices(game), ElementsAre("social", "attribution", "analytics", "appAnalytics"));
     EXPECT_EQ(game.CanTap("consentRefuse"), asked);
+    EXPECT_EQ(game.IsShown("firstTime"), asked);
     EXPECT_EQ(game.master().privacyButton->IsActive(), asked);
     EXPECT_EQ(Application::Reporting().usageAnalytics, !asked);
     if (asked) {
@@ -61,6 +62,18 @@ TEST(Consent, TheServicesStartInOrderAndOnlyThoseItConcernsAreAsked) {
     EXPECT_FALSE(PelkGDPR::Active());
     EXPECT_THAT(Probe(game), kEveryPath);
   }
+}
+
+// Where consent may apply, the kit asks again after a refusal; where that is unknown, it does not.
+TEST(Consent, ARefusalHoldsFromTheStartOfTheNextLaunch) {
+  TestGame game = GameWhereConsent("unknown");
+  game.Tap("consentRefuse");
+  game.Restart();
+  game.Wait(kServicesSettleSeconds);
+  EXPECT_FALSE(PelkGDPR::Active());
+  EXPECT_THAT(Probe(game), IsEmpty());
+  EXPECT_FALSE(Application::Reporting().usageAnalytics);
+  EXPECT_FALSE(Application::Reporting().performanceReporting);
 }
 
 TEST(Consent, NothingReachesTheAnalyticsEventsServiceBeforeTheFirstAnswer) {

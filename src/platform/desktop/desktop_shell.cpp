@@ -4,13 +4,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include "platform/engine/log.h"
 
+namespace {
+
+// A scheme may be written in either case.
+bool IsWebLink(const std::string& url) {
+  std::string scheme = url.substr(0, url.find(':'));
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  return (scheme == "http" || scheme == "https") && url.substr(scheme.size()).starts_with("://");
+}
+
+}  // namespace
+
 void DesktopShell::OpenLink(const std::string& url) {
   // xdg-open would as readily take an option, or run a local file.
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
+  if (!IsWebLink(url)) {
     Log::Warning("Will not open " + url);
     return;
   }

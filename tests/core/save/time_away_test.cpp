@@ -34,8 +34,7 @@ TEST(TimeAway, PaysForTheCountedTimeAndAdvancesTheGatesByAllOfIt) {
                            {0.5, 1, 0},
                            {-kHour, 1, 0}}) {
     SCOPED_TRACE(trip.away);
-    const TestGame game =
-        BackAfter(trip.away, [&](PlayerData& data) { data.bankTimeCapLevel = trip.capLevel; });
+    TestGame game = BackAfter(trip.away, [&](PlayerData& data) { data.bankTimeCapLevel = trip.capLevel; });
     const Master& master = game.master();
     const double income = master.bus->GetCashPerSec() * trip.counted * 0.15;
     const double interest = 10'000 * (std::pow(1.00046875, std::floor(trip.counted / 30)) - 1) * 0.15;
@@ -48,6 +47,18 @@ TEST(TimeAway, PaysForTheCountedTimeAndAdvancesTheGatesByAllOfIt) {
     EXPECT_EQ(master.jobGate->currentTime, elapsed);
     EXPECT_EQ(master.refillTimer, 1230 + elapsed);
     EXPECT_EQ(game.DialogTitle().empty(), trip.counted == 0);
+
+    // Sent once the analytics service has started.
+    game.Wait(3);
+    std::vector<std::string> reported;
+    for (const SentEvent& flow : game.Events("analytics", "game_economy")) {
+      if (flow.Get("source_context") == "away_earnings")
+        reported.push_back(flow.Get("source_context_detail"));
+    }
+    std::vector<std::string> expected;
+    if (income > 0) expected.emplace_back("business_earnings");
+    if (interest > 0) expected.emplace_back("bank_interest_earnings");
+    EXPECT_EQ(reported, expected);
   }
 }
 
@@ -82,6 +93,19 @@ TEST(TimeAway, ThePopupNamesOnlyWhatPaid) {
     data.bankBalance = 1;
   };
   EXPECT_EQ(BackAfter(kHour, pauper).DialogTitle(), "");
+
+  // A few cents of income are paid and offered doubled, but not named.
+  const TestGame cents = BackAfter(kHour, [](PlayerData& data) {
+    data.business = {};
+    data.business.level = 1e-4;
+  });
+  const double income = cents.master().lastBusinessGone;
+  const double interest = cents.master().lastBankGone;
+  ASSERT_GT(income, 0);
+  ASSERT_LE(income, 0.05);
+  EXPECT_EQ(cents.TextOf("mainMessageText"),
+            LocalizationUtils::GetWithMoney("AWAY_EARNINGS_POPUP_BODY_TOP_INTEREST", interest) + "\n\n" +
+                LocalizationUtils::GetWithMoney("AWAY_EARNINGS_POPUP_BODY_BOT", 2 * (income + interest)));
 }
 
 TEST(TimeAway, AnAdPaysTheEarningsOnceMore) {
