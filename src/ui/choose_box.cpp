@@ -12,12 +12,13 @@ using MessageOrientation = ChooseBox::MessageOrientation;
 
 constexpr float kFocusDelay = 1;
 
+// A warning line takes its own layout only under a title.
 MessageOrientation MessageLayout(bool hasTitle, bool hasButtons, bool hasInput, bool hasWarning) {
+  if (hasTitle && hasWarning) return MessageOrientation::TitleAndButtonsAndWarning;
+  if (hasInput) return MessageOrientation::TitleAndButtonsAndInput;
   if (!hasTitle) {
     return hasButtons ? MessageOrientation::NoTitleAndButtons : MessageOrientation::NoTitleNoButtons;
   }
-  if (hasWarning) return MessageOrientation::TitleAndButtonsAndWarning;
-  if (hasInput) return MessageOrientation::TitleAndButtonsAndInput;
   return hasButtons ? MessageOrientation::TitleAndButtons : MessageOrientation::TitleNoButtons;
 }
 
@@ -53,8 +54,8 @@ void ChooseBox::Fill(const std::string& title, const std::string& message,
     if (buttons[i].action) slots[i].button.onClick.Subscribe(buttons[i].action);
   }
 
-  const bool hasTitle = withInput || !title.empty();
-  ToggleTitle(hasTitle);
+  const bool hasTitle = !title.empty();
+  ToggleTitle(hasTitle || withInput);
   SwitchMessageOrientation(MessageLayout(hasTitle, !slots.empty(), withInput, !options.warningText.empty()));
   SwitchOrientation(options.orientation);
   inputField->node().SetActive(withInput);

@@ -33,6 +33,48 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   EXPECT_FALSE(box.IsOpen());
 }
 
+TEST(Dialog, LaysTheMessageOutByItsFormTitleAndWarning) {
+  TestGame game;
+  UIHandler& ui = game.ui();
+  ChooseBox& box = *ui.chooseBox;
+  enum Form { Buttons, NoButtons, Input };
+  struct Case {
+    Form form;
+    const char* title;
+    const char* warning;
+    Handle<Node> ChooseBox::*layout;
+  };
+  const Case cases[] = {
+      {Buttons, "", "No ads", &ChooseBox::messageRectNoTitleAndButtons},
+      {Buttons, "Offer", "", &ChooseBox::messageRectTitleAndButtons},
+      {NoButtons, "", "No ads", &ChooseBox::messageRectNoTitleNoButtons},
+      {NoButtons, "Offer", "No ads", &ChooseBox::messgaeRectTitleAndButtonsAndWarning},
+      {Input, "", "No ads", &ChooseBox::messgaeRectTitleAndButtonsAndInput},
+      {Input, "Name", "", &ChooseBox::messgaeRectTitleAndButtonsAndInput},
+      {Input, "Name", "No ads", &ChooseBox::messgaeRectTitleAndButtonsAndWarning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.form << " '" << c.title << "' '" << c.warning << "'");
+    const DialogOptions options{.warningText = c.warning};
+    switch (c.form) {
+      case Buttons:
+        ui.Choice(c.title, "Buy", {ui.CloseButton(), ui.CloseButton()}, options);
+        break;
+      case NoButtons:
+        ui.ChoiceNoButtons(c.title, "Wait", options);
+        break;
+      case Input:
+        ui.ChoiceWithInput(c.title, "Type", ui.CloseButton(), options);
+        EXPECT_TRUE(game.IsShown("box/titleText")) << "the input form always has its title bar";
+        break;
+    }
+    const Placement& message = box.messageTextRT->placement();
+    const Placement& expected = (box.*c.layout)->placement();
+    EXPECT_EQ(message.offsetMin, expected.offsetMin);
+    EXPECT_EQ(message.offsetMax, expected.offsetMax);
+  }
+}
+
 TEST(Toast, StaysByItsLinesAndASecondOneStartsAfresh) {
   TestGame game;
   game.ui().Message("first", 1);
