@@ -171,7 +171,10 @@ void UIHandler::UpdateSpecificCriminalJob(const std::string& jobName) {
 }
 
 void UIHandler::UpdateAllJobs() {
-  for (const Job& job : master->jobs) master->RefreshJobRow(job);
+  const std::size_t ordinary = master->jobs.size() - master->degreeJobs.size() - master->criminalJobs.size();
+  for (std::size_t i = 0; i < ordinary; ++i) UpdateSpecificJob(static_cast<int>(i));
+  for (const Job* job : master->degreeJobs) UpdateSpecificDegreeJob(job->label);
+  for (const Job* job : master->criminalJobs) UpdateSpecificCriminalJob(job->label);
 }
 
 void UIHandler::GetJob(int index) { Select(*this, &master->jobs.at(index)); }
