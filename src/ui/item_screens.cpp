@@ -84,6 +84,7 @@ void UIHandler::UpdateSpecificInventoryItem(const std::string& type, const std::
   ItemEntry* row = GetItemEntry(type, itemName);
   const Item* item = master->GetItem(itemName);
   if (row == nullptr || item == nullptr) return;
+  row->itemName->SetText(item->labelLocalized());
   WriteOwned(*row, *master, *item);
   row->buyButtonText->SetText(UseLabel(*master, *item));
 }
