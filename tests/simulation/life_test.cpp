@@ -37,6 +37,29 @@ TEST(Stats, StarvingCostsHealthAndAHappyPillSparesOnlyEnergyAndHunger) {
   EXPECT_EQ(master.hp.currentValue, 6);
 }
 
+TEST(Stats, ADrainThatLeavesNoEnergyOffersARefill) {
+  struct Case {
+    const char* name;
+    double energy, energyDrain, hungerChange;
+    int refills;
+    bool offered;
+  };
+  for (const Case& c : {Case{"hunger drain when exhausted", 0.4, 0, -1, 0, true},
+                        Case{"energy drain to below a half", 1, -0.6, 0, 0, true},
+                        Case{"starving with energy left", 0.6, 0, -60, 0, false},
+                        Case{"eating when exhausted", 0.4, 0, 1, 0, false},
+                        Case{"no refills left", 0.4, 0, -1, Master::RefillCap, false}}) {
+    SCOPED_TRACE(c.name);
+    TestGame game;
+    Master& master = game.master();
+    master.energy.currentValue = c.energy;
+    master.timesRefillWatched = c.refills;
+    if (c.energyDrain != 0) master.AddEnergy(c.energyDrain);
+    if (c.hungerChange != 0) master.AddHunger(c.hungerChange);
+    EXPECT_EQ(game.DialogTitle() == game.Text("REFILL_POPUP_TITLE"), c.offered);
+  }
+}
+
 TEST(Stats, AGemTrainsItsSkillOnTheThirtySecondClock) {
   TestGame game;
   game.master().vitality = 9;

@@ -121,6 +121,32 @@ TEST(Work, EveryFifthChangeLocksTheNextForAnHour) {
   EXPECT_FALSE(game.master().jobGate);
 }
 
+TEST(Work, TheSecondJobAsksForAReviewAndLaterUpgradesShowAnAd) {
+  TestGame game({.services = R"({"remote": {"interstitialTimer": "0", "rvInterstitialTimer": "0",
+                                            "interstitialStartTimer": "0", "interstitialStartLevel": "0"}})"});
+  game.Wait(1);
+  Master::NegateRequirements = true;
+  game.master().totalExp = 30;
+  const auto take = [&game](const char* job) {
+    game.ClearEvents();
+    game.Do("Master.ApplyForJob", job);
+    game.Wait(0.1);
+    const bool reviewed = !game.Events("review").empty();
+    const bool advertised = game.IsShown("interstitialAd");
+    if (advertised) WatchAd(game, 0.1);
+    return std::pair(reviewed, advertised);
+  };
+  EXPECT_EQ(take("Dishwasher"), std::pair(false, false));
+  EXPECT_EQ(Settings::GetInt("GOT_JOB_UPGRADE"), 1);
+  EXPECT_EQ(take("Cashier"), std::pair(true, false));
+  EXPECT_EQ(Settings::GetInt("GOT_SECOND_JOB_UPGRADE"), 1);
+  EXPECT_EQ(game.Events("gameServices", "achievement").at(0).Get("name"), "EmployeeoftheMonth");
+  EXPECT_EQ(take("Dog Walker"), std::pair(false, true));
+  EXPECT_EQ(take("Cashier"), std::pair(false, false));
+  EXPECT_TRUE(game.Events("gameServices", "achievement").empty()) << "a step down earns nothing";
+  EXPECT_EQ(game.master().currentJob, "Cashier");
+}
+
 TEST(Work, ThePromotionAlertShowsUntilTheJobsAreLookedAt) {
   TestGame game({.settings = {{"showed_promote_tut_Cashier", 1}}});
   Take(game, "EntryJobs", "Dishwasher");
