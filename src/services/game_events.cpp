@@ -19,8 +19,13 @@ void Master::LogEvent(const std::string& name, Params parameters) {
 void Master::LogCallback(const std::string& condition, const std::string& stackTrace, LogType type) {
   if (type != LogType::Error && type != LogType::Exception) return;
   if (DeltaDNAHandler::IsLoggingError()) return;
-  DeltaDNAHandler::LogError("TYPE: " + std::string(LogTypeName(type)) + " - " + condition + ": " +
-                            stackTrace);
+  std::string report;
+  try {
+    report = "TYPE: " + std::string(LogTypeName(type)) + " - " + condition + ": " + stackTrace;
+  } catch (const std::exception& exception) {
+    report = Describe(exception, ": ");
+  }
+  DeltaDNAHandler::LogError(report);
 }
 
 void Master::FireDDNAEconomyEvent(const std::string& resourceName, double quantity,

@@ -79,6 +79,16 @@ void PelkAnalytics::LogEvent(std::string name, Params params) {
   LogEvent(PelkGameEvent{std::move(name), AsMap(std::move(params))});
 }
 
+void PelkAnalytics::LogEvent(std::string name, const char* paramName, ParamValue value,
+                             const char* paramName2, ParamValue value2, const char* paramName3,
+                             ParamValue value3) {
+  Params params;
+  for (auto& [key, given] : {std::pair{paramName, &value}, {paramName2, &value2}, {paramName3, &value3}}) {
+    if (key != nullptr) params.push_back({key, std::move(*given)});
+  }
+  LogEvent(std::move(name), std::move(params));
+}
+
 void PelkAnalytics::LogEvent(PelkGameEvent event) {
   Params& params = event.eventParams;
   if (Find(params, "timeinapp") == params.end()) {

@@ -26,6 +26,10 @@ class PelkAnalytics {
 
   // Of parameters with the same key, the last one's value counts.
   static void LogEvent(std::string name, Params params = {});
+  // Up to three named values; a pair without a name is left out.
+  static void LogEvent(std::string name, const char* paramName, ParamValue value,
+                       const char* paramName2 = nullptr, ParamValue value2 = {},
+                       const char* paramName3 = nullptr, ParamValue value3 = {});
   static void LogEvent(PelkGameEvent event);
 
   static void LevelStart(int level);

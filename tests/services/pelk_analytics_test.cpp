@@ -28,6 +28,14 @@ TEST(PelkAnalytics, EverySinkGetsTheStampedEventInItsOwnForm) {
   EXPECT_EQ(game.Events("attribution").front().Get("evName"), "deed");
 }
 
+TEST(PelkAnalytics, NamedPairsSkipANamelessOneAndTheLaterOfTwoNamesCounts) {
+  TestGame game = GameWithServices();
+  PelkAnalytics::LogEvent("deed", "count", 1, nullptr, "lost", "count", 3);
+  const SentEvent social = game.Events("social", "deed").at(0);
+  EXPECT_THAT(social.Keys(), ElementsAre("count", "timeinapp", "timestamp"));
+  EXPECT_EQ(social.Get<int>("count"), 3);
+}
+
 TEST(PelkAnalytics, AParameterWithoutAValueCostsNoEvent) {
   TestGame game = GameWithServices();
   PelkAnalytics::RewardVideoShow("unit");
