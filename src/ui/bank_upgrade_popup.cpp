@@ -1,7 +1,5 @@
 #include "ui/bank_upgrade_popup.h"
 
-#include <algorithm>
-
 #include "core/localization.h"
 #include "core/master.h"
 
@@ -28,8 +26,7 @@ void BankUpgradePopup::SetUp(Type type) {
           Master::GetGemCostForBankTimeUpgrade(master->bankTimeCapLevel),
           [master] { master->UpgradeBankTimeCapLevel(); });
   } else {
-    const std::int64_t level =
-        std::min<std::int64_t>(master->bankInterestCapLevel, Master::BankInterestLevelMax);
+    const std::int64_t level = master->bankInterestCapLevel;
     Offer(InterestCapText(level), InterestCapText(level + 1), Master::GetGemCostForBankInterestUpgrade(level),
           [master] { master->UpgradeBankInterestCapLevel(); });
   }

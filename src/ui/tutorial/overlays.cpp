@@ -122,7 +122,8 @@ void TutorialController::Force(const TutorialForce& toForce) {
   if (toForce.extraAction) onTap.Subscribe(toForce.extraAction);
 
   if (toForce.invisibilize) {
-    for (Image* image : copy.GetAllInChildren<Image>()) image->SetColor(kClear);
+    // Hidden parts too, which the copy's own components may show later.
+    for (Image* image : copy.GetAllInChildren<Image>(/*activeOnly=*/false)) image->SetColor(kClear);
   }
 }
 

@@ -36,6 +36,7 @@ TutorialFlow* TutorialController::GetFlow(const std::string& flowName) {
 void TutorialController::StartFlow(const std::string& flowName) { StartFlow(GetFlow(flowName)); }
 
 void TutorialController::StartFlow(TutorialFlow* flow) {
+  if (!Initialized) Initialize();
   if (flow == nullptr) return;
   InFlow = true;
   currentFlow_ = flow;

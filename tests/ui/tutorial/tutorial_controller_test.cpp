@@ -78,6 +78,40 @@ TEST(Tutorial, GoingBackFromTheFirstStepEndsTheFlow) {
   EXPECT_EQ(StepReports(game).back(), "-1 unknown 0s done");
 }
 
+// The dialog lays its buttons out from the left, so a step may not leave a gap before one.
+TEST(Tutorial, AStepOpensItsDialogOnlyForButtonsWithoutAGap) {
+  using Label = std::pair<const char*, const char*>;
+  struct Case {
+    bool left, right, farRight, opens;
+    std::vector<Label> labels;
+  };
+  const auto button = [](const char* field, const char* key) {
+    return std::string(R"(")") + field + R"(": {"text": ")" + key + R"(", "action": []})";
+  };
+  for (const Case& c :
+       {Case{false, false, false, true, {}}, Case{true, false, false, true, {{"centerText", "Work"}}},
+        Case{true, true, false, true, {{"leftText", "Work"}, {"rightText", "Home"}}},
+        Case{
+            true,
+            true,
+            true,
+            true,
+            {{"triButtonLeftText", "Work"}, {"triButtonCenterText", "Home"}, {"triButtonRightText", "Bank"}}},
+        Case{false, true, false, false, {}}, Case{true, false, true, false, {}},
+        Case{false, false, true, false, {}}}) {
+    SCOPED_TRACE(std::to_string(c.left) + std::to_string(c.right) + std::to_string(c.farRight));
+    std::string buttons;
+    for (const auto& [present, field, key] : {std::tuple{c.left, "leftButton", "TAB_WORK"},
+                                              {c.right, "rightButton", "TAB_HOME"},
+                                              {c.farRight, "farRightButton", "TAB_BANK"}}) {
+      if (present) buttons += std::string(buttons.empty() ? "" : ", ") + button(field, key);
+    }
+    TestGame game = GameInFlow({Step("Store", buttons)});
+    EXPECT_EQ(game.DialogTitle(), c.opens ? "Store" : "");
+    for (const auto& [node, text] : c.labels) EXPECT_EQ(game.TextOf(node), text) << node;
+  }
+}
+
 TEST(Tutorial, ADelayedStepDoesNothingOnceItIsOvertaken) {
   struct Case {
     Action meanwhile;
