@@ -223,6 +223,19 @@ TEST_F(CasinoTest, TheWarShoeIsRenewedAfterAHundredAndOneCards) {
   }
 }
 
+TEST_F(CasinoTest, AWarRenewsAWornShoeBeforeBurningItsCards) {
+  for (const auto& [dealt, afterWar] : {std::pair{100, 105}, std::pair{101, 5}}) {
+    DealWar("5 5");
+    casino.currentDeck = Cards(208, {0, "2"});
+    casino.currentDeckProgress = dealt;
+    game.Tap("CWWarButton");
+    game.Wait(kWarDealSeconds);
+    EXPECT_EQ(casino.currentDeckProgress, afterWar);
+    WaitUntilTappable("CWBackButton");
+    game.Tap("CWBackButton");
+  }
+}
+
 TEST_F(CasinoTest, TheTickerCountsOnlyTimeInTheCasino) {
   game.Wait(4);
   game.Tap("OpenBank");

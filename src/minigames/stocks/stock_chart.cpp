@@ -113,9 +113,9 @@ void StockMarket::DrawLine(const Stock& s, Range state) {
 }
 
 void StockMarket::SetChartPrices(float lo, float hi) {
-  const float step = (hi - lo) / static_cast<float>(priceTexts.size());
+  const auto labels = static_cast<float>(priceTexts.size());
   for (std::size_t i = 0; i < priceTexts.size(); ++i) {
-    priceTexts[i]->SetText(PriceText(lo + static_cast<float>(i) * step));
+    priceTexts[i]->SetText(PriceText(lo + static_cast<float>(i) * (hi - lo) / labels));
   }
 }
 
