@@ -20,23 +20,23 @@ constexpr int kBase = 0;
 constexpr int kCooked = 1;
 constexpr int kSide = 2;
 
-const DishData& TaughtDish() { return *CookingGameManager::instance->currentTargetDishes.at(0)->dishData; }
-
-const IngredientData* TaughtIngredient(int group) {
-  return TaughtDish().ingredients.at(group).ingredients.at(0);
+const IngredientData* TaughtIngredient(const DishData& dish, int group) {
+  return dish.ingredients.at(group).ingredients.at(0);
 }
 
 // The first station of the type that stands at that place in the cooked ingredient's chain.
-Location& StationOfCooked(int placeInChain) {
-  const LocationData* type = TaughtIngredient(kCooked)->locations.at(placeInChain);
+Location& StationOfCooked(const DishData& dish, int placeInChain) {
+  const LocationData* type = TaughtIngredient(dish, kCooked)->locations.at(placeInChain);
   for (const Handle<Location>& station : CookingGameManager::instance->locations()) {
     if (station->locationData == type) return *station;
   }
   throw std::invalid_argument("The kitchen lacks a station of the taught dish");
 }
 
-Handle<Ingredient> CookingPiece() { return StationOfCooked(0).currentIngredients.at(0); }
-Location& PlateStation() { return StationOfCooked(1); }
+Handle<Ingredient> CookingPiece(const DishData& dish) {
+  return StationOfCooked(dish, 0).currentIngredients.at(0);
+}
+Location& PlateStation(const DishData& dish) { return StationOfCooked(dish, 1); }
 
 std::string NameOf(const Node* target) { return target == nullptr ? "" : target->name(); }
 
@@ -53,9 +53,9 @@ void AskForTap(TutorialDialogue& step, const Component& target, std::function<vo
   InitTutorialDialogue(step, &target.node(), &target.node(), std::move(action));
 }
 
-void AskForIngredient(TutorialDialogue& step, int group) {
+void AskForIngredient(TutorialDialogue& step, const DishData& dish, int group) {
   const Handle dispenser(
-      CookingGameManager::instance->currentLayout->FindIngredientButton(TaughtIngredient(group)));
+      CookingGameManager::instance->currentLayout->FindIngredientButton(TaughtIngredient(dish, group)));
   AskForTap(step, *dispenser, [dispenser] { dispenser->CreateIngredient(); });
 }
 
@@ -87,13 +87,17 @@ Sequence CookingTutorial::Begin() {
 
 void CookingTutorial::InitTutorial() {
   tutorialFlow_ = TutorialController::instance->GetFlow(kFlowName);
+  // The order that is taught. It stays the subject after it is served, when the next customer has come.
+  taughtDish_ = CookingGameManager::instance->currentTargetDishes.at(0)->dishData;
+  const DishData& dish = *taughtDish_;
 
   InitTutorialDialogue(Step("FirstCustomer"), CookingGameManager::instance->targetDishesContainer->parent());
-  Step("FirstCustomer").messageParams = {"dish", LocalizationUtils::Get(TaughtDish().dishLocKey)};
-  AskForIngredient(Step("TapIngredient1"), kBase);
-  AskForIngredient(Step("TapIngredient2"), kCooked);
-  AskForIngredient(Step("TapSide"), kSide);
-  Step("TapSide").messageParams = {"ingredient", LocalizationUtils::Get(TaughtIngredient(kSide)->locKey)};
+  Step("FirstCustomer").messageParams = {"dish", LocalizationUtils::Get(dish.dishLocKey)};
+  AskForIngredient(Step("TapIngredient1"), dish, kBase);
+  AskForIngredient(Step("TapIngredient2"), dish, kCooked);
+  AskForIngredient(Step("TapSide"), dish, kSide);
+  Step("TapSide").messageParams = {"ingredient",
+                                   LocalizationUtils::Get(TaughtIngredient(dish, kSide)->locKey)};
   InitTutorialDialogue(Step("Rewards"), rewardsArea.Get());
 
   tutorialFlow_->OnDisplayDialogue.Subscribe(*this,
@@ -107,20 +111,23 @@ TutorialDialogue& CookingTutorial::Step(const std::string& title) const {
 }
 
 void CookingTutorial::OnDisplayDialogue(TutorialDialogue& step) {
+  const DishData& dish = *taughtDish_;
   if (step.title == "WaitCook") {
     // After a slow frame the piece is still on its way.
-    const Location& cooker = StationOfCooked(0);
-    InitTutorialDialogue(step, cooker.currentIngredients.empty() ? &cooker.node() : &CookingPiece()->node());
+    const Location& cooker = StationOfCooked(dish, 0);
+    InitTutorialDialogue(step,
+                         cooker.currentIngredients.empty() ? &cooker.node() : &CookingPiece(dish)->node());
     wait_ = StartSequence(MoveOnOnceCooked());
   } else if (step.title == "TapCooked") {
-    const Handle<Ingredient> piece = CookingPiece();
+    const Handle<Ingredient> piece = CookingPiece(dish);
     AskForTap(step, *piece, [piece] { piece->MoveToNextLocation(); });
   } else if (step.title == "TapServe") {
-    const Handle<DishInProgress> plate = PlateStation().dishInProgress;
+    const Handle<DishInProgress> plate = PlateStation(dish).dishInProgress;
     AskForTap(step, *plate, [plate] { plate->MoveToCustomer(); });
   } else if (step.title == "Trash") {
-    PlateStation().FakeDish(TaughtDish());
-    const Handle<DishInProgress> plate = PlateStation().dishInProgress;
+    Location& station = PlateStation(dish);
+    station.FakeDish(dish);
+    const Handle<DishInProgress> plate = station.dishInProgress;
     AskForTap(step, *plate, [this, plate] {
       RegisterTrashTutorialTap([plate] {
         plate->Trash();

@@ -8,6 +8,7 @@
 
 #include "platform/engine/engine.h"
 
+struct DishData;
 struct TutorialDialogue;
 struct TutorialFlow;
 
@@ -33,6 +34,8 @@ class CookingTutorial : public Component {
   void RegisterTrashTutorialTap(const std::function<void()>& onDoubleTap);
 
   TutorialFlow* tutorialFlow_ = nullptr;
+  // The dish of the first customer's first slot, as the flow began.
+  const DishData* taughtDish_ = nullptr;
   // The wait that is running, before the flow or within it.
   SequenceId wait_ = SequenceId::None;
   bool aboutToStart_ = false;

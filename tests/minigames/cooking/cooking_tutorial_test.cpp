@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "minigames/cooking/cook.h"
+#include "minigames/cooking/dishes.h"
+#include "platform/desktop/content_folder.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace {
@@ -16,6 +18,17 @@ void FollowHand(TestGame& game) {
       TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition());
 }
 
+// Taps the hand's spot as fast as frames allow, through every step from the first dispenser to serving.
+void CookFirstOrder(TestGame& game) {
+  for (const char* title : {"TapIngredient1", "TapIngredient2", "TapCooked", "TapSide", "TapServe"}) {
+    ASSERT_EQ(Step(), title);
+    const Vec2 spot =
+        TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition();
+    for (int taps = 0; taps < 600 && (Step() == title || Step() == "WaitCook"); ++taps)
+      game.player().Touch(spot);
+  }
+}
+
 TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   TestGame game;
   EnterKitchen(game);
@@ -24,13 +37,7 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   EXPECT_NE(game.TextOf("chooseBox").find("Garden Burger"), std::string::npos);
   game.Tap("centerButton");
 
-  for (const char* title : {"TapIngredient1", "TapIngredient2", "TapCooked", "TapSide", "TapServe"}) {
-    ASSERT_EQ(Step(), title);
-    const Vec2 spot =
-        TutorialController::instance->currentFlow()->GetCurrentDialogue()->tappingHandTarget->WorldPosition();
-    for (int taps = 0; taps < 600 && (Step() == title || Step() == "WaitCook"); ++taps)
-      game.player().Touch(spot);
-  }
+  ASSERT_NO_FATAL_FAILURE(CookFirstOrder(game));
   EXPECT_EQ(Cooking().currentCurrency(), 5);
 
   for (const double pause : {0.3, 0.1, 1.0}) {
@@ -48,6 +55,28 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   EnterKitchen(game);
   game.Wait(1);
   EXPECT_EQ(Step(), "");
+}
+
+// The order that is taught stays the subject once it is served, whatever the next customer wants.
+TEST(CookingTutorial, BinsTheTaughtDishWhenTheNextCustomerOrdersAnother) {
+  std::string menu = ContentFolder().Read("cooking.json").value();
+  const std::string secondOrder = R"({"dishes": ["Cheeseburger"]})";
+  menu.replace(menu.find(secondOrder), secondOrder.size(), R"({"dishes": ["CheesyFries"]})");
+  TestGame game({.content = {{"cooking.json", menu}}});
+  EnterKitchen(game);
+  game.Wait(0.5);
+  game.Tap("centerButton");
+  ASSERT_NO_FATAL_FAILURE(CookFirstOrder(game));
+  game.Wait(0.5);
+
+  ASSERT_EQ(Step(), "Trash");
+  const DishInProgress& plate = TutorialController::instance->currentFlow()
+                                    ->GetCurrentDialogue()
+                                    ->tappingHandTarget->Require<DishInProgress>();
+  EXPECT_EQ(plate.dishInProgressData, Cooking().currentMeal().firstCustomers.at(0).dishes.at(0));
+  for (int tap = 0; tap < 2; ++tap) FollowHand(game);
+  game.Wait(1);
+  EXPECT_EQ(Step(), "Rewards");
 }
 
 TEST(CookingTutorial, WaitsForThePieceToLandOnAMachineThatStalls) {
