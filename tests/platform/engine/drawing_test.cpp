@@ -71,7 +71,7 @@ TEST_F(Drawing, OnlyAChangeToSomethingShownAsksForPaint) {
 }
 
 TEST_F(Drawing, GoesBackToFrontAndLeavesOutWhatCannotBeSeen) {
-  const auto& overlay = Application::PersistentRoot().AddChild("overlay").Add<Image>(kBlack);
+  const auto& overlay = Application::PersistentRoot().AddChild("overlay").Add<Image>(kBlack.WithAlpha(0.5f));
   Node& window = root().AddChild("window", BottomLeft(100, 100));
   window.SetClips(true);
   window.Add<OpacityGroup>().SetAlpha(0.5f);
@@ -85,6 +85,21 @@ TEST_F(Drawing, GoesBackToFrontAndLeavesOutWhatCannotBeSeen) {
   EXPECT_EQ(strokes[0].area.tint.a, 0.5f);
   EXPECT_EQ(strokes[0].area.clip, window.WorldBounds());
   EXPECT_EQ(strokes[1].component, &overlay);
+}
+
+TEST_F(Drawing, AnOpaqueFillHidesWhatLiesWhollyUnderIt) {
+  const auto& under = root().AddChild("under", BottomLeft(100, 100)).Add<Image>(kRed);
+  const auto& words = root().AddChild("words", BottomLeft(100, 100)).Add<Text>(TextStyle{}, "Hidden");
+  const auto& poking = root().AddChild("poking", Top(600)).Add<Image>(kRed);
+  const auto& rounded = root().AddChild("rounded", Bottom(1500)).Add<Image>(kWhite, 28.0f);
+  const auto& faint = root().AddChild("faint", Bottom(1500)).Add<Image>(kWhite.WithAlpha(0.9f));
+  const auto& cover = root().AddChild("cover", Bottom(1500)).Add<Image>(kWhite);
+  const auto& above = root().AddChild("above", BottomLeft(100, 100)).Add<Image>(kRed);
+
+  std::vector<const Component*> painted;
+  for (const auto& stroke : Paint()) painted.push_back(stroke.component);
+  EXPECT_THAT(painted, testing::ElementsAre(&poking, &cover, &above));
+  (void)under, (void)words, (void)rounded, (void)faint;
 }
 
 TEST_F(Drawing, ParticlesPlayOutAndLeaveTheGamesLuckAlone) {

@@ -1,7 +1,9 @@
 #include "platform/engine/internal/scene_graph.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/engine/graphics.h"
 #include "platform/engine/log.h"
 
 SceneGraph::SceneGraph()
@@ -107,23 +109,79 @@ void SceneGraph::CollectShown(Node& node, std::vector<Node*>& nodes) {
   for (const auto& child : node.children_) CollectShown(*child, nodes);
 }
 
-void SceneGraph::Paint(Painter& painter) const {
-  const Rect canvas{{}, kCanvasSize};
-  const PaintArea whole{canvas, Affine{}, canvas, kWhite};
-  PaintTree(*sceneRoot_, painter, whole);
-  PaintTree(*persistentRoot_, painter, whole);
+namespace {
+
+// A plain, upright, opaque fill: the pictures that lie wholly under it need not be drawn.
+std::optional<Rect> OpaqueFill(const Node& node, const PaintArea& area) {
+  const Image* image = node.Get<Image>();
+  if (image == nullptr || image->sprite() || image->corner() > 0) return std::nullopt;
+  if (image->mode() == ImageMode::Fit || image->mode() == ImageMode::Filled) return std::nullopt;
+  if ((image->color() * area.tint).a < 1) return std::nullopt;
+  if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
+  const Rect filled = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
+  // Small ones hide little, and each costs a comparison for every picture before it.
+  constexpr float kLeastShareOfCanvas = 0.25f;
+  if (filled.IsEmpty() ||
+      filled.Width() * filled.Height() < kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y)
+    return std::nullopt;
+  return filled;
 }
 
-void SceneGraph::PaintTree(const Node& node, Painter& painter, PaintArea area) {
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+struct Cover {
+  std::size_t drawnAs;
+  Rect rect;
+};
+
+}  // namespace
+
+template <class Visit>
+void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit) {
   if (!node.shown_) return;
   for (const auto& component : node.components_) area.tint = area.tint * component->PaintTint();
   if (area.tint.a <= 0) return;
 
   area.rect = node.LocalRect();
   area.toCanvas = area.toCanvas * node.LocalToParent();
-  for (const auto& component : node.components_) component->PaintSelf(painter, area);
+  visit(node, area);
 
   if (node.clips_) area.clip = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
   if (area.clip.IsEmpty()) return;
-  for (const auto& child : node.children_) PaintTree(*child, painter, area);
+  for (const auto& child : node.children_) WalkDrawn(*child, area, visit);
+}
+
+// A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
+// the frame on pictures that it then paints over. Images and texts stay inside their rectangles; particles
+// may not.
+void SceneGraph::Paint(Painter& painter) const {
+  const Rect canvas{{}, kCanvasSize};
+  const PaintArea whole{canvas, Affine{}, canvas, kWhite};
+  std::vector<Cover> covers;
+  std::size_t drawn = 0;
+  const auto findCovers = [&](const Node& node, const PaintArea& area) {
+    if (const std::optional<Rect> fill = OpaqueFill(node, area)) covers.push_back({drawn, *fill});
+    ++drawn;
+  };
+  const auto isHidden = [&](std::size_t drawnAs, const Rect& bounds) {
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > drawnAs; ++cover) {
+      if (Encloses(cover->rect, bounds)) return true;
+    }
+    return false;
+  };
+  const auto paint = [&](const Node& node, const PaintArea& area) {
+    const bool hidden = !covers.empty() && isHidden(drawn, area.toCanvas.Bounds(area.rect));
+    for (const auto& component : node.components_) {
+      const bool staysInside = dynamic_cast<const Image*>(component.get()) != nullptr ||
+                               dynamic_cast<const Text*>(component.get()) != nullptr;
+      if (!hidden || !staysInside) component->PaintSelf(painter, area);
+    }
+    ++drawn;
+  };
+  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, findCovers);
+  drawn = 0;
+  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, paint);
 }

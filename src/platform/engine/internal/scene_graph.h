@@ -46,7 +46,9 @@ class SceneGraph {
  private:
   static bool CreatedEarlier(const Component* left, const Component* right);
   static void CollectShown(Node& node, std::vector<Node*>& nodes);
-  static void PaintTree(const Node& node, Painter& painter, PaintArea area);
+  // Calls visit(node, area) for each node that would be drawn, back to front.
+  template <class Visit>
+  static void WalkDrawn(const Node& node, PaintArea area, const Visit& visit);
   void Start(Component& component);
   void Broadcast(void (Component::*callback)()) const;
 
