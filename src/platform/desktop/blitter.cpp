@@ -61,6 +61,12 @@ void Blitter::Fill(const SDL_Rect& area, Color color) {
 void Blitter::Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip) {
   if (area.w <= 0 || area.h <= 0) return;
   const SDL_Rect texels = InsideBorder(part);
+  // Blending costs a software renderer far more than a plain copy, which is all that an opaque piece needs.
+  Uint8 alpha = SDL_ALPHA_OPAQUE;
+  SDL_GetTextureAlphaMod(piece.texture.get(), &alpha);
+  const bool isPlainCopy =
+      piece.opaque && alpha == SDL_ALPHA_OPAQUE && texels.w == area.w && texels.h == area.h;
+  SDL_SetTextureBlendMode(piece.texture.get(), isPlainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyEx(&renderer_, piece.texture.get(), &texels, &area, 0, nullptr, flip);
 }
 
@@ -94,7 +100,12 @@ Piece Blitter::Upload(const Bitmap& bitmap) {
   SDL_UpdateTexture(texture.get(), nullptr, &bitmap.At(0, 0), bitmap.Pitch());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), bitmap.width() - 2 * kBorder, bitmap.height() - 2 * kBorder};
+  bool opaque = true;
+  for (int y = kBorder; opaque && y < bitmap.height() - kBorder; ++y) {
+    for (int x = kBorder; opaque && x < bitmap.width() - kBorder; ++x)
+      opaque = bitmap.At(x, y).a == SDL_ALPHA_OPAQUE;
+  }
+  return {std::move(texture), bitmap.width() - 2 * kBorder, bitmap.height() - 2 * kBorder, opaque};
 }
 
 void Blitter::CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
@@ -104,6 +115,7 @@ void Blitter::CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 c
   const float bias = isSoftware_ ? 0.5f : 0;
   const SDL_FRect area{center.x - size.x / 2 + bias, center.y - size.y / 2 + bias, size.x + bias,
                        size.y + bias};
+  SDL_SetTextureBlendMode(piece.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(&renderer_, piece.texture.get(), &texels, &area, projection.degrees, nullptr,
                     projection.flip);
 }

@@ -16,6 +16,8 @@ struct Piece {
   SdlOwned<SDL_Texture> texture;
   int width = 0;
   int height = 0;
+  // No pixel inside the border lets anything show through.
+  bool opaque = false;
 };
 
 class Blitter {

@@ -72,6 +72,24 @@ void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   }
 }
 
+std::optional<Rect> SdlPainter::Hides(const Image& image, const PaintArea& area) {
+  const bool isWhole = image.mode() == ImageMode::Fit || image.mode() == ImageMode::Stretch;
+  if (!viewport_ || !isWhole || image.material() != Material::Default) return std::nullopt;
+  const std::optional<Rect> drawn =
+      image.mode() == ImageMode::Fit ? Fitted(image.sprite(), area.rect, image.alignment()) : area.rect;
+  if (!drawn || drawn->IsEmpty()) return std::nullopt;
+  const Brush brush{Projection(*viewport_, area.toCanvas), image.color() * area.tint};
+  const Piece& piece = SpritePiece(image.sprite(), drawn->Size(), brush);
+  if (brush.projection.degrees != 0 || !piece.opaque) return std::nullopt;
+  // A scaled picture's edge is blended with what lies under it; a copied one's is not.
+  const Vec2 pieceSize{static_cast<float>(piece.width), static_cast<float>(piece.height)};
+  const bool isCopied =
+      brush.projection.isExact && (drawn->Size() * brush.projection.scale - pieceSize).Length() < 2;
+  const float edge = isCopied ? 0 : 2;
+  const Rect bounds = area.toCanvas.Bounds(*drawn);
+  return Rect{bounds.min + Vec2{edge, edge}, bounds.max - Vec2{edge, edge}};
+}
+
 void SdlPainter::PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) {
   if (text.text().empty() && !caret) return;
   const TextStyle& style = text.style();
@@ -154,12 +172,17 @@ void SdlPainter::DrawTurnedPanel(const Rect& rect, float corner, const Brush& br
   blitter_.Copy(piece, {0, 0, box.w, box.h}, box);
 }
 
-void SdlPainter::DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush) {
+std::optional<Rect> SdlPainter::Fitted(const Sprite& sprite, const Rect& rect, Vec2 alignment) {
   const std::optional<Vec2> natural = sprites_.SizeOf(sprite);
-  if (!natural) return;
+  if (!natural) return std::nullopt;
   const Vec2 size = *natural * std::min(rect.Width() / natural->x, rect.Height() / natural->y);
   const Vec2 corner = rect.min + (rect.Size() - size) * alignment;
-  blitter_.Project(SpritePiece(sprite, size, brush), {corner, corner + size}, brush.projection);
+  return Rect{corner, corner + size};
+}
+
+void SdlPainter::DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush) {
+  if (const std::optional<Rect> fitted = Fitted(sprite, rect, alignment))
+    blitter_.Project(SpritePiece(sprite, fitted->Size(), brush), *fitted, brush.projection);
 }
 
 void SdlPainter::DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& visible, const Brush& brush) {

@@ -28,12 +28,15 @@ class SdlPainter : private Painter {
 
   void PaintImage(const Image& image, const PaintArea& area) override;
   void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) override;
+  std::optional<Rect> Hides(const Image& image, const PaintArea& area) override;
   // False when nothing is left to draw on.
   bool ClipTo(const Rect& onCanvas);
 
   void DrawPanel(const Rect& rect, float corner, const Brush& brush);
   void DrawTurnedPanel(const Rect& rect, float corner, const Brush& brush);
   void DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush);
+  // Where a fitted picture lands in its rectangle.
+  std::optional<Rect> Fitted(const Sprite& sprite, const Rect& rect, Vec2 alignment);
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& visible, const Brush& brush);
   void DrawSliced(const Sprite& sprite, const Rect& rect, float corner, const Brush& brush);
   void DrawRun(const TextLayout::Run& run, Vec2 origin, const std::optional<Gradient>& gradient,

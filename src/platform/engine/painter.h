@@ -22,4 +22,9 @@ class Painter {
   virtual void PaintImage(const Image& image, const PaintArea& area) = 0;
   // `caret` is a byte offset into the text, for the label of the input field that has the keyboard.
   virtual void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) = 0;
+  // The part of the canvas that this picture, drawn here, leaves nothing of, when the painter can tell. Only
+  // the painter knows which pictures are opaque.
+  virtual std::optional<Rect> Hides(const Image& /*image*/, const PaintArea& /*area*/) {
+    return std::nullopt;
+  }
 };

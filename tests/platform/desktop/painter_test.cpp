@@ -76,6 +76,17 @@ TEST_F(Painting, PlacesAPictureAsItsModeSays) {
   }
 }
 
+TEST_F(Painting, OnlyAnOpaquePictureHidesWhatLiesUnderIt) {
+  paper.AddChild("green", BottomLeft(100, 100)).Add<Image>(kGreen);
+  Node& over = paper.AddChild("over", Fill());
+  over.Add<Image>(Image("disc", ImageMode::Stretch));
+  EXPECT_TRUE(Shows({40, 40}, kGreen)) << "through the disc's corner";
+  over.Require<Image>().SetSprite(Sprite("flag"));
+  EXPECT_TRUE(Shows({40, 40}, kRed));
+  over.Require<Image>().SetColor(kWhite.WithAlpha(0.5f));
+  EXPECT_FALSE(Shows({40, 40}, kRed)) << "through a faded flag";
+}
+
 TEST_F(Painting, TurnsAnticlockwiseMirrorsTintsAndFades) {
   Node& flag = Show(Image("flag"));
   flag.SetRotation(90);

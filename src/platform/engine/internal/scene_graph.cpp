@@ -111,20 +111,27 @@ void SceneGraph::CollectShown(Node& node, std::vector<Node*>& nodes) {
 
 namespace {
 
-// A plain, upright, opaque fill: the pictures that lie wholly under it need not be drawn.
-std::optional<Rect> OpaqueFill(const Node& node, const PaintArea& area) {
-  const Image* image = node.Get<Image>();
-  if (image == nullptr || image->sprite() || image->corner() > 0) return std::nullopt;
-  if (image->mode() == ImageMode::Fit || image->mode() == ImageMode::Filled) return std::nullopt;
-  if ((image->color() * area.tint).a < 1) return std::nullopt;
-  if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
-  const Rect filled = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
-  // Small ones hide little, and each costs a comparison for every picture before it.
+bool IsLarge(const Rect& rect) {
+  // Small pictures hide little, and each cover costs a comparison for every picture before it.
   constexpr float kLeastShareOfCanvas = 0.25f;
-  if (filled.IsEmpty() ||
-      filled.Width() * filled.Height() < kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y)
-    return std::nullopt;
-  return filled;
+  return !rect.IsEmpty() &&
+         rect.Width() * rect.Height() >= kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y;
+}
+
+// A large upright picture or fill through which nothing shows: what lies wholly under it need not be drawn.
+std::optional<Rect> OpaqueCover(const Node& node, const PaintArea& area, Painter& painter) {
+  const Image* image = node.Get<Image>();
+  if (image == nullptr || (image->color() * area.tint).a < 1) return std::nullopt;
+  if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
+  if (!IsLarge(area.clip.Intersection(area.toCanvas.Bounds(area.rect)))) return std::nullopt;
+  std::optional<Rect> hidden;
+  if (image->sprite()) {
+    hidden = painter.Hides(*image, area);
+  } else if (image->corner() <= 0 && image->mode() != ImageMode::Fit && image->mode() != ImageMode::Filled) {
+    hidden = area.toCanvas.Bounds(area.rect);
+  }
+  if (!hidden || !IsLarge(hidden->Intersection(area.clip))) return std::nullopt;
+  return hidden->Intersection(area.clip);
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -163,7 +170,7 @@ void SceneGraph::Paint(Painter& painter) const {
   std::vector<Cover> covers;
   std::size_t drawn = 0;
   const auto findCovers = [&](const Node& node, const PaintArea& area) {
-    if (const std::optional<Rect> fill = OpaqueFill(node, area)) covers.push_back({drawn, *fill});
+    if (const std::optional<Rect> cover = OpaqueCover(node, area, painter)) covers.push_back({drawn, *cover});
     ++drawn;
   };
   const auto isHidden = [&](std::size_t drawnAs, const Rect& bounds) {
