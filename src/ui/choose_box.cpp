@@ -59,7 +59,11 @@ void ChooseBox::Fill(const std::string& title, const std::string& message,
   SwitchMessageOrientation(MessageLayout(hasTitle, !slots.empty(), withInput, !options.warningText.empty()));
   SwitchOrientation(options.orientation);
   inputField->node().SetActive(withInput);
+  inputField->onSubmit.Clear();
   if (withInput) inputField->SetText("");
+  // On a keyboard, Enter answers the dialog as its one button would.
+  if (withInput && !buttons.empty() && buttons.front().action)
+    inputField->onSubmit.Subscribe(buttons.front().action);
 
   ResetStyling();
   const bool takesIcon = !withInput && (slots.size() == 1 || slots.size() == 2);

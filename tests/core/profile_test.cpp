@@ -31,12 +31,18 @@ TEST(Character, TheNameIsShownAsItWasTyped) {
   EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
 }
 
-TEST(Character, TheRenameDialogTakesTheKeyboardByItself) {
+TEST(Character, TheRenameDialogTakesTheKeyboardByItselfAndEnterAnswersIt) {
   TestGame game;
   game.Tap("OpenStats");
   game.Tap("ChangeName");
   game.Wait(1.1);
   EXPECT_TRUE(game.runtime().WantsKeyboard());
+  game.runtime().TypeText("Robin");
+  game.runtime().PressKey(Key::Enter);
+  game.Wait(0.1);
+  EXPECT_EQ(game.TextOf("profileNameText"), "Robin");
+  EXPECT_FALSE(game.IsShown("chooseBox"));
+  EXPECT_FALSE(game.runtime().WantsKeyboard());
 }
 
 TEST(Character, TheGenderPicksTheDefaultAvatar) {

@@ -113,6 +113,8 @@ class InputField : public Copyable<InputField, Control> {
   // Both limit only what is typed. The length counts characters; 0 is no limit.
   int maxLength = 0;
   bool digitsOnly = false;
+  // Enter, pressed while the field has the keyboard, which it then gives up.
+  Signal<> onSubmit;
 
  private:
   friend class Input;

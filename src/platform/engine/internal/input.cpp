@@ -148,8 +148,11 @@ void Input::TypeText(std::string_view utf8) const {
 }
 
 void Input::PressKey(Key key) {
-  if (key == Key::Enter) Focus(nullptr);
-  if (InputField* field = Focused()) field->Press(key);
+  InputField* field = Focused();
+  if (field == nullptr) return;
+  if (key != Key::Enter) return field->Press(key);
+  Focus(nullptr);
+  field->onSubmit.Raise();
 }
 
 std::optional<std::size_t> Input::CaretIn(const Text& label) const {
