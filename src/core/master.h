@@ -312,8 +312,8 @@ class Master : public Component {
   void RefreshCurrentJobRow();
   // The job's experience is lost, also from the total that counted it, and so are its raises.
   void ForfeitJobProgress(Orvia::Job& job);
-  // Every job pays its base rate times (1 + multiplier) again.
-  void ResetJobRates();
+  // Every job pays at least its base rate times (1 + multiplier); the raises earned by work stay.
+  void LiftJobRates();
 
   // --- The inventory and the item store: simulation/inventory.cpp and item_store.cpp ---
   inline static const std::map<int, std::string> STORE_MULTS_KEYWORDS = {

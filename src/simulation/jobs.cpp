@@ -1,4 +1,6 @@
 // Master: what a job asks for, taking one, and which comes next.
+#include <algorithm>
+
 #include "core/formatting.h"
 #include "core/list_sorters.h"
 #include "core/master.h"
@@ -160,6 +162,6 @@ void Master::ForfeitJobProgress(Job& job) {
   job.hourlyRate = StartingRate(job, multiplier);
 }
 
-void Master::ResetJobRates() {
-  for (Job& job : jobs) job.hourlyRate = StartingRate(job, multiplier);
+void Master::LiftJobRates() {
+  for (Job& job : jobs) job.hourlyRate = std::max(job.hourlyRate, StartingRate(job, multiplier));
 }

@@ -11,6 +11,7 @@
 #include "services/game_services_handler.h"
 #include "services/pelk_analytics.h"
 #include "simulation/business.h"
+#include "simulation/pay.h"
 #include "ui/furniture_picture.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_handler.h"
@@ -63,10 +64,14 @@ void ClearHouse(Master& master) {
 void ClearCareer(Master& master) {
   master.totalExp = 0;
   master.jobChanges = 0;
+  // A lock earned by the changes of the life that ended would bar the new one from its first job.
+  master.jobGate = Orvia::RVGate();
   master.currentJob.clear();
   master.workTimeReducer = 0;
-  for (Orvia::Job& job : master.jobs) job.experience = 0;
-  master.ResetJobRates();
+  for (Orvia::Job& job : master.jobs) {
+    job.experience = 0;
+    job.hourlyRate = StartingRate(job, master.multiplier);
+  }
   for (Orvia::Major& major : master.majors) major.credits = 0;
 }
 
@@ -128,7 +133,7 @@ void Master::ClearAllProgressBesidesMultiplier() {
 
 void Master::AddMultiplier(double mult) {
   multiplier += mult;
-  ResetJobRates();
+  LiftJobRates();
   bus->RefreshBusinessInfo();
   ui->UpdateProfile();
   ui->UpdateAllJobs();

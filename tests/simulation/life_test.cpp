@@ -1,9 +1,14 @@
 // Stats, school, death and prestige.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "minigames/liveops/event_rewards.h"
 #include "minigames/stocks/stock_market.h"
+#include "monetization/customer.h"
 #include "support/habits.h"
 #include "support/test_game.h"
+#include "ui/list_entries.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace {
@@ -262,6 +267,58 @@ TEST(Prestige, AResetByTapsClearsTheLifeAndKeepsWhatLasts) {
   EXPECT_NE(reborn.stockMarket->stocks.at(0).ticker, ticker);
   EXPECT_EQ(reborn.gems, 9);
   EXPECT_EQ(reborn.crimeExp, 9);
+}
+
+TEST(Prestige, TheNewLifeTakesItsFirstJobThoughTheLastWasLocked) {
+  TestGame game;
+  Master::NegateRequirements = true;
+  for (const char* job : {"Dishwasher", "Dog Walker", "Barista", "Courier", "Mechanic"}) {
+    game.Do("Master.ApplyForJob", job);
+  }
+  ASSERT_TRUE(game.master().jobGate->active);
+  Master::NegateRequirements = false;
+  game.Do("Master.ResetLife");
+  game.Tap("centerButton");
+  game.Restart();
+
+  game.Do("Master.ApplyForJob", "Dishwasher");
+  EXPECT_EQ(game.master().currentJob, "Dishwasher");
+  EXPECT_EQ(game.DialogTitle(), "");
+}
+
+// A multiplier lifts pay that lies below what it promises and keeps the raises that lie above.
+TEST(Prestige, AMultiplierNeverLowersPay) {
+  const std::pair<const char*, std::function<void(TestGame&)>> grants[] = {
+      {"bought", [](TestGame& game) { Buy(game, "ov2.mult1"); }},
+      {"a mission's reward",
+       [](TestGame& /*game*/) {
+         Orvia::OrviaReward{.type = Orvia::OrviaReward::Type::Multiplier, .amount = 1}.ObtainReward(
+             "mission_reward", "", false);
+       }},
+      {"an event's prize",
+       [](TestGame& /*game*/) {
+         EventRewardMultiplier prize;
+         prize.multiplier = 1;
+         prize.Apply();
+       }},
+  };
+  for (const auto& [way, grant] : grants) {
+    SCOPED_TRACE(way);
+    TestGame game = SettledGame();
+    Master& master = game.master();
+    master.multiplier = 2;
+    Master::NegateRequirements = true;
+    game.Do("Master.ApplyForJob", "Cashier");
+    master.GetJob("Cashier")->hourlyRate = 100;
+    master.GetJob("Barista")->hourlyRate = 50;
+
+    grant(game);
+    EXPECT_EQ(master.multiplier, 3);
+    EXPECT_EQ(master.GetJob("Cashier")->hourlyRate, 100);
+    EXPECT_EQ(master.GetJob("Barista")->hourlyRate, 14 * 4);
+    EXPECT_EQ(master.GetJob("Dishwasher")->hourlyRate, master.GetJob("Dishwasher")->data.baseRate * 4);
+    EXPECT_EQ(game.ui().curJobDesc->jobRate->text(), UIHandler::HourlyRateText(100));
+  }
 }
 
 TEST(Prestige, TheHintWaitsForATutorialAndComesOnce) {
