@@ -43,6 +43,8 @@ void CookingGameManager::ShowScenery() {
 void CookingGameManager::StartService() {
   ClearKitchen();
   ShowScenery();
+  // The game was left after the last customer had gone but before the kitchen closed.
+  if (customerIndex() >= currentMeal().customerCount) return FinishService();
   currentLayout = Instantiate(*currentMeal().layoutPrefab, *layoutContainer);
   currentLayout->node().SetScale(kCollapsedScale);
   TweenScale(currentLayout->node(), 1, kLayoutScaleSeconds);
@@ -56,10 +58,12 @@ void CookingGameManager::FinishService() {
   liveops.SetMealIndex((mealIndex() + 1) % static_cast<int>(liveops.data.meals.size()));
   liveops.SetCustomerIndex(0);
 
-  Node& kitchen = currentLayout->node();
-  currentLayout = nullptr;
-  TweenScale(kitchen, kCollapsedScale, kLayoutScaleSeconds,
-             {.onComplete = [&kitchen] { kitchen.Destroy(); }});
+  if (currentLayout) {
+    Node& kitchen = currentLayout->node();
+    currentLayout = nullptr;
+    TweenScale(kitchen, kCollapsedScale, kLayoutScaleSeconds,
+               {.onComplete = [&kitchen] { kitchen.Destroy(); }});
+  }
   UpdateServiceState();
 }
 

@@ -76,6 +76,38 @@ TEST(CookingService, UnreadableProgressStartsAfresh) {
   EXPECT_EQ(game.TextOf("customersLeft"), "7");
 }
 
+// The game is left in the moment between the last customer's going and the kitchen's closing.
+TEST(CookingService, AServiceLeftAfterItsLastCustomerClosesOnceAtTheNextVisit) {
+  for (const bool killedAgain : {false, true}) {
+    SCOPED_TRACE(killedAgain ? "killed again" : "quit once");
+    TestGame game = GameAtLastCustomerOf(0);
+    const std::vector<const DishData*> order = OpenOrder();
+    for (std::size_t dish = 0; dish + 1 < order.size(); ++dish) ServeDish(game, *order.at(dish));
+    MakeDish(game, *order.back());
+    game.Tap("plate1Food");
+    while (Cooking().customerIndex() < 8) game.Wait(0.02);
+    const int score = Cooking().currentCurrency();
+    game.Restart();
+    EnterKitchen(game);
+    if (killedAgain) {
+      game.Kill();
+      game.Launch();
+      EnterKitchen(game);
+    }
+
+    EXPECT_TRUE(game.IsShown("serviceFinishedPopup"));
+    EXPECT_EQ(game.TextOf("serviceFinishedPopup/title"), game.Text("LIVEOPS_SERVICE_FINISHED"));
+    EXPECT_FALSE(game.IsShown("customerSpeechBubble"));
+    EXPECT_EQ(Cooking().serviceIndex(), 1);
+    EXPECT_EQ(Cooking().liveops.totalCustomerIndex(), 1);
+    game.Skip(3600);
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("layoutContainer/Dinner"));
+    EXPECT_EQ(game.TextOf("customersLeft"), "8");
+    EXPECT_EQ(Cooking().currentCurrency(), score);
+  }
+}
+
 TEST(CookingService, AVideoSkipsTheWaitWithinADay) {
   TestGame game = GameAtLastCustomerOf(0);
   ServeCustomer(game);
