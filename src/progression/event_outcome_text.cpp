@@ -1,5 +1,7 @@
 // How an answer to a random event is told: its sentences and its two dialogs.
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/formatting.h"
 #include "core/localization.h"
@@ -19,10 +21,22 @@ std::string InSentence(const std::string& name) {
   return Strings::Has(key) ? LocalizationUtils::Get(key) : ToLower(name);
 }
 
-// "stamina points" in English, but "Punkte Ausdauer" in German.
+// Words and sentences, each after a single space; empty ones leave no gap.
+std::string Spaced(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += part;
+  }
+  return text;
+}
+
+// "stamina points" in English, but "Punkte Ausdauer" in German. Without a name, the unit alone.
 std::string NamedUnit(const std::string& name, const std::string& unitKey) {
-  return LocalizationUtils::GetWithParams("RANDOM_EVENT_NAMED_UNIT",
-                                          {{"name", name}, {"unit", LocalizationUtils::Get(unitKey)}});
+  const std::string unit = LocalizationUtils::Get(unitKey);
+  if (name.empty()) return unit;
+  return LocalizationUtils::GetWithParams("RANDOM_EVENT_NAMED_UNIT", {{"name", name}, {"unit", unit}});
 }
 
 std::string ItemName(const std::string& label) {
@@ -82,11 +96,12 @@ std::string EventOutcome::GetResultMessage(double finalRewardAmount, const std::
   const std::string symbol = rewardType == RewardType::Cash ? Master::InGameCurrencySymbol : "";
   const std::string number =
       roundRewardAmount ? Culture::Current().Grouped(size) : DoubleExtensions::MakeString(size);
-  const std::string what = " " + symbol + number + " " + GetRewardTypeName(rewardType, finalRewardName);
+  const std::string what = symbol + number;
+  const std::string unit = GetRewardTypeName(rewardType, finalRewardName);
   if (impactType == ImpactType::Negative) {
-    return inTense("RANDOM_EVENT_LOSE_FUTURE", "RANDOM_EVENT_LOSE_PAST") + what + "...";
+    return Spaced({inTense("RANDOM_EVENT_LOSE_FUTURE", "RANDOM_EVENT_LOSE_PAST"), what, unit}) + "...";
   }
-  return inTense("RANDOM_EVENT_GAIN_FUTURE", "RANDOM_EVENT_GAIN_PAST") + what + "!";
+  return Spaced({inTense("RANDOM_EVENT_GAIN_FUTURE", "RANDOM_EVENT_GAIN_PAST"), what, unit}) + "!";
 }
 
 std::string EventOutcome::GetKarmaMessage() const {
@@ -99,13 +114,13 @@ std::string EventOutcome::GetKarmaMessage() const {
 std::string EventOutcome::GetFinalResultMessage(double finalRewardAmount,
                                                 const std::string& finalRewardName) const {
   return LocalizationUtils::Get(message) + "\n\n" +
-         GetResultMessage(finalRewardAmount, finalRewardName, false) + " " + GetKarmaMessage();
+         Spaced({GetResultMessage(finalRewardAmount, finalRewardName, false), GetKarmaMessage()});
 }
 
 std::string EventOutcome::GetRewardResultMessage(double finalRewardAmount,
                                                  const std::string& finalRewardName) const {
   return LocalizationUtils::Get("RANDOM_EVENT_AD") + "\n\n" +
-         GetResultMessage(finalRewardAmount, finalRewardName, true) + GetKarmaMessage();
+         Spaced({GetResultMessage(finalRewardAmount, finalRewardName, true), GetKarmaMessage()});
 }
 
 void EventOutcome::ShowOutcomeMessage(double finalRewardAmount, const std::string& finalRewardName) const {

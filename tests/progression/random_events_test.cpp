@@ -106,6 +106,33 @@ TEST(EventOutcome, NamesAreTranslatedInsideTheSentence) {
   EXPECT_EQ(Outcome(Reward::Item, 2).GetResultMessage(2, "Lobster", true), "Dafür erhältst du 2 × Hummer!");
 }
 
+TEST(EventOutcome, ItsSentencesStandOneSpaceApart) {
+  struct Case {
+    const char* locale;
+    Reward type;
+    float amount;
+    int karma;
+    bool offered;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"en-US", Reward::Cash, 5, 1, true, "\n\nYou will gain $5 in cash! Your karma rose by 1."},
+      {"de-DE", Reward::Cash, 5, -1, true, "\n\nDafür erhältst du $5 in bar! Dein Karma sinkt um 1."},
+      {"en-US", Reward::Cash, 5, 0, false, "\n\nYou gained $5 in cash!"},
+      {"en-US", Reward::FreeStock, 0, 0, false, "\n\nYou gained 0 shares!"},
+      {"de-DE", Reward::FreeStock, 0, 2, false, "\n\nDu erhältst 0 Aktien von! Dein Karma steigt um 2."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.amount << " karma " << c.karma);
+    TestGame game({.locale = c.locale});
+    EventOutcome outcome = Outcome(c.type, c.amount);
+    outcome.karmaImpact = c.karma;
+    outcome.rewardedVideoToClaim = c.offered;
+    outcome.Execute(0);
+    EXPECT_THAT(game.TextOf("mainMessageText"), EndsWith(c.ending));
+  }
+}
+
 TEST(EventOutcome, AnOfferChangesNothingUntilItsAdIsWatched) {
   TestGame game;
   game.Wait(3);
@@ -210,7 +237,7 @@ TEST(EventOutcome, EveryShippedOneRunsAndTellsItsResult) {
             EXPECT_THAT(
                 game.TextOf("mainMessageText"),
                 Not(testing::AnyOf(HasSubstr("  "), HasSubstr(" !"), HasSubstr("{"), HasSubstr("<err"))));
-            EXPECT_THAT(game.TextOf("mainMessageText"), testing::ContainsRegex("(\\.|!|…) ?$"));
+            EXPECT_THAT(game.TextOf("mainMessageText"), testing::ContainsRegex("(\\.|!|…)$"));
           };
           outcome.Execute(0.5f);
           if (outcome.rewardedVideoToClaim) {
