@@ -1,6 +1,7 @@
 // Master: the character's name, gender and default avatar.
 #include "core/localization.h"
 #include "core/master.h"
+#include "core/text_tools.h"
 #include "progression/avatar_system.h"
 #include "ui/choose_box.h"
 #include "ui/ui_handler.h"
@@ -17,7 +18,7 @@ void Master::ChangeName() {
 void Master::SetNameWithChooseBoxText() { SetName(ui->chooseBox->GetInputFieldText()); }
 
 void Master::SetName(const std::string& name) {
-  characterName = name.empty() ? LocalizationUtils::Get("STATS_NAME_NAMELESS") : name;
+  characterName = IsBlank(name) ? LocalizationUtils::Get("STATS_NAME_NAMELESS") : name;
 }
 
 void Master::SetGender(int gender) {

@@ -1,6 +1,7 @@
 #include "core/text_tools.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/utf8.h"
 
@@ -29,4 +30,64 @@ std::string AsValidUtf8(std::string_view text) {
   std::string valid;
   while (!text.empty()) utf8::Append(valid, utf8::TakeCharacter(text).value_or(kReplacement));
   return valid;
+}
+
+namespace {
+
+bool BreaksLineOrTabs(char32_t character) {
+  switch (character) {
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U'\x85':
+    case U'\u2028':
+    case U'\u2029':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsControl(char32_t character) {
+  return character < U' ' || (character >= U'\x7F' && character < U'\u00A0');
+}
+
+bool IsWhiteSpace(char32_t character) {
+  switch (character) {
+    case U' ':
+    case U'\u00A0':
+    case U'\u1680':
+    case U'\u202F':
+    case U'\u205F':
+    case U'\u3000':
+      return true;
+    default:
+      return BreaksLineOrTabs(character) || (character >= U'\u2000' && character <= U'\u200A');
+  }
+}
+
+}  // namespace
+
+bool IsBlank(std::string_view text) {
+  while (!text.empty()) {
+    const std::optional<char32_t> character = utf8::TakeCharacter(text);
+    if (!character || !(IsWhiteSpace(*character) || IsControl(*character))) return false;
+  }
+  return true;
+}
+
+std::string OnOneLine(std::string_view text) {
+  const std::string valid = AsValidUtf8(text);
+  std::string line;
+  for (std::string_view rest = valid; !rest.empty();) {
+    const char32_t character = utf8::TakeCharacter(rest).value();
+    if (BreaksLineOrTabs(character)) {
+      line += ' ';
+    } else if (!IsControl(character)) {
+      utf8::Append(line, character);
+    }
+  }
+  return std::string(utf8::Trim(line));
 }

@@ -13,3 +13,10 @@ void FillPlaceholder(std::string& text, std::string_view name, std::string_view 
 
 // Each byte that is no part of a UTF-8 character becomes the replacement character.
 std::string AsValidUtf8(std::string_view text);
+
+// Nothing but white space and control characters, or nothing at all.
+bool IsBlank(std::string_view text);
+
+// For a line that the player did not write in this launch, such as a name from a save: line breaks and tabs
+// become spaces, other control characters go, and so do the spaces at either end.
+std::string OnOneLine(std::string_view text);

@@ -58,7 +58,8 @@ CasinoPlayerOrganizer& AddPlayer(Node& game, const std::string& name, int column
   auto& panel = card.Add<CasinoPlayerOrganizer>();
   panel.playerIcon = Icon(card, "playerIcon", {}, Left(100, 14).Moved(0, 3));
   Node& texts = card.AddChild("texts", Fill().Inset(128, 10, 16, 18));
-  panel.playerNameText = Label(texts, "playerNameText", Top(54), HeadingStyle().Sized(38).OneLine().Plain());
+  panel.playerNameText =
+      Label(texts, "playerNameText", Top(54), HeadingStyle().Sized(38).Shortened().Plain());
   panel.winRateText = Label(texts, "winRateText", Bottom(42), CaptionStyle().OneLine());
   return panel;
 }

@@ -50,8 +50,8 @@ Node& BuildIdentity(UIHandler& ui, Node& page) {
   ui.profileAndJobIcon = {portrait};
 
   Node& texts = card.AddChild("texts", Fill().Inset(kPortrait + kGap + kMargin, kGap, kGap, 30));
-  ui.profileNameText =
-      Label(texts, "profileNameText", Top(kTarget).Inset(0, 0, kTarget + kSpacing, 0), TitleStyle().Plain());
+  ui.profileNameText = Label(texts, "profileNameText", Top(kTarget).Inset(0, 0, kTarget + kSpacing, 0),
+                             TitleStyle().Shortened().Plain());
   Button& rename = ButtonFace(texts, "ChangeName", TopRight(kTarget, kTarget), Tone::Secondary,
                               {Action("Master.ChangeName"), Action("UIHandler.FocusChoiceInput")});
   Icon(rename.node(), "icon", "glyph/edit", Centered(52, 52).Moved(0, 4), kInk);

@@ -2,6 +2,7 @@
 #include "core/formatting.h"
 #include "core/localized_text.h"
 #include "core/master.h"
+#include "core/text_tools.h"
 #include "progression/avatar_system.h"
 #include "services/delta_dna_handler.h"
 #include "services/facebook_handler.h"
@@ -18,7 +19,7 @@ void Write(Text& label, const char* key, const std::string& number) {
 void UIHandler::UpdateProfile() {
   const Handle<AvatarSystem>& avatars = AvatarSystem::instance;
   if (avatars) avatars->RefreshCurrentAvatarImage();
-  profileNameText->SetText(master->characterName);
+  profileNameText->SetText(OnOneLine(master->characterName));
   Write(*profileKarmaText, "STATS_KARMA", (master->karma > 0 ? "+" : "") + std::to_string(master->karma));
   profileMultText->SetText(LocalizationUtils::GetWithGrouped("STATS_MULTIPLIER", master->multiplier + 1, 2));
   profileLevelText->SetText(LocalizationUtils::GetWithGrouped("STATS_LEVEL", Master::GetCurrentLevel()));

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "drive/audit.h"
+
 #include "minigames/casino/casino.h"
+#include "platform/desktop/offscreen.h"
 #include "progression/avatar_system.h"
 #include "support/test_game.h"
 
@@ -27,8 +33,37 @@ TEST(Character, TheNameIsShownAsItWasTyped) {
   }
 
   game.Do("UIHandler.OpenMenu", "Stats");
-  Rename(game, "");
-  EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
+  for (const char* blank : {"", " \u00a0 "}) {
+    Rename(game, blank);
+    EXPECT_EQ(game.TextOf("profileNameText"), game.Text("STATS_NAME_NAMELESS"));
+  }
+}
+
+// A save may hold what no keyboard would type.
+TEST(Character, ANameFromASaveIsShownOnOneLineWithinItsPlace) {
+  TestGame game;
+  const std::string wide(330, 'W');
+  game.master().characterName = "Ann\nLee\x01\t" + wide;
+  game.Restart();
+  game.Do("UIHandler.OpenMenu", "Casino");
+  const Casino& casino = *game.master().node().parent()->GetInChildren<Casino>();
+  EXPECT_EQ(casino.leftPlayerBJ->playerNameText->text(), "Ann Lee " + wide);
+  game.Do("UIHandler.OpenMenu", "Stats");
+  EXPECT_EQ(game.master().characterName, "Ann\nLee\x01\t" + wide);
+  EXPECT_EQ(game.TextOf("profileNameText"), "Ann Lee " + wide);
+
+  Offscreen screen(game.host());
+  for (const Finding& finding : AuditScreen(game.runtime(), screen.painter())) {
+    ADD_FAILURE() << finding.kind << " at " << finding.path << ": " << finding.detail;
+  }
+  if (const char* folder = std::getenv("ORVIA_TOUR_PICTURES")) {
+    screen.Draw(game.runtime());
+    screen.SavePng(std::filesystem::path(folder) / "LongName.png");
+  }
+
+  game.master().characterName = " \t\r\n ";
+  game.Restart();
+  EXPECT_EQ(game.master().characterName, game.Text("STATS_NAME_NAMELESS"));
 }
 
 TEST(Character, TheRenameDialogTakesTheKeyboardByItselfAndEnterAnswersIt) {

@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "core/localization.h"
 #include "core/master.h"
+#include "core/text_tools.h"
 #include "progression/avatar_system.h"
 #include "services/delta_dna_handler.h"
 #include "ui/ui_handler.h"
@@ -37,7 +38,7 @@ void Casino::UpdatePlayersUI() {
   const Sprite player = PictureOf(avatars ? avatars->GetSelectedAvatar() : nullptr);
   const Sprite dealer = PictureOf(avatars ? avatars->GetAvatar(kDealerAvatar) : nullptr);
   for (const auto& panel : {leftPlayerBJ, leftPlayerCW})
-    panel->SetUp(master->characterName, kShownWinRate, player);
+    panel->SetUp(OnOneLine(master->characterName), kShownWinRate, player);
   for (const auto& panel : {rightPlayerBJ, rightPlayerCW}) {
     panel->SetUp(LocalizationUtils::Get("CASINO_DEALER"), kShownWinRate, dealer);
   }

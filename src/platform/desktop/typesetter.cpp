@@ -121,6 +121,28 @@ Block ShrinkToFit(std::span<const Glyph> glyphs, const TextStyle& style, Vec2 ro
   return block;
 }
 
+// The glyphs that fit on one line of `maxWidth` ems together with an ellipsis, and the ellipsis.
+std::vector<Glyph> CutShort(std::span<const Glyph> glyphs, const Font& font, float maxWidth,
+                            Typefaces& typefaces) {
+  Glyph ellipsis{RichCharacter{.codePoint = U'\u2026', .utf8 = "\u2026"}};
+  ellipsis.typeface = &typefaces.For(font, ellipsis.codePoint);
+  ellipsis.advance = ellipsis.typeface->Advance(ellipsis.utf8, "");
+
+  std::vector<Glyph> kept;
+  float pen = ellipsis.advance;
+  for (const Glyph& glyph : glyphs) {
+    if (glyph.EndsLine() || pen + glyph.advance > maxWidth) break;
+    pen += glyph.advance;
+    kept.push_back(glyph);
+  }
+  while (!kept.empty() && kept.back().IsSpace()) kept.pop_back();
+  ellipsis.offset = kept.empty() ? 0 : kept.back().offset + kept.back().utf8.size();
+  ellipsis.scale = kept.empty() ? 1 : kept.back().scale;
+  ellipsis.advance *= ellipsis.scale;
+  kept.push_back(std::move(ellipsis));
+  return kept;
+}
+
 // The share of the spare room that lies before the text.
 float Indent(Align align) { return static_cast<float>(align) / static_cast<float>(Align::Right); }
 float Indent(VerticalAlign align) {
@@ -152,8 +174,12 @@ void PlaceLine(const Line& line, Vec2& pen, TextLayout& layout) {
 
 TextLayout Typeset(const Text& text, Vec2 room, Typefaces& typefaces) {
   const TextStyle& style = text.style();
-  const std::vector<Glyph> glyphs = Shape(text, typefaces);
-  const Block block = ShrinkToFit(glyphs, style, room);
+  std::vector<Glyph> glyphs = Shape(text, typefaces);
+  Block block = ShrinkToFit(glyphs, style, room);
+  if (!block.fits && style.shortens && !glyphs.empty()) {
+    glyphs = CutShort(glyphs, style.font, (room.x + kFitTolerance) / block.fontSize, typefaces);
+    block = Block(glyphs, block.fontSize, false, room);
+  }
 
   TextLayout layout;
   layout.fontSize = block.fontSize;
@@ -198,8 +224,8 @@ Typesetter::Typesetter() : layouts_(kCacheBytes) {}
 
 const TextLayout& Typesetter::Layout(const Text& text, Vec2 room) {
   const TextStyle& style = text.style();
-  const std::string key =
-      CacheKey(text.text(), style.font.family, style.font.bold, style.size, style.minSize, style.align,
-               style.verticalAlign, style.wraps, style.rich, style.upperCase, style.sprites.size(), room);
+  const std::string key = CacheKey(text.text(), style.font.family, style.font.bold, style.size, style.minSize,
+                                   style.align, style.verticalAlign, style.wraps, style.shortens, style.rich,
+                                   style.upperCase, style.sprites.size(), room);
   return layouts_.Get(key, [&] { return Typeset(text, room, typefaces_); });
 }

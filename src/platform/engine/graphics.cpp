@@ -80,6 +80,8 @@ TextStyle TextStyle::AtTop() const { return With(*this, &TextStyle::verticalAlig
 
 TextStyle TextStyle::OneLine() const { return With(*this, &TextStyle::wraps, false); }
 
+TextStyle TextStyle::Shortened() const { return With(OneLine(), &TextStyle::shortens, true); }
+
 TextStyle TextStyle::Plain() const { return With(*this, &TextStyle::rich, false); }
 
 TextStyle TextStyle::WithSprites(std::vector<Sprite> newSprites) const {

@@ -91,6 +91,8 @@ struct TextStyle {
   Align align = Align::Left;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wraps = true;
+  // One line that does not fit even at the least size is cut short, and ends in an ellipsis.
+  bool shortens = false;
   // Knows <size=N%>, </size> and <sprite=N>. Off for whatever a player or a stranger wrote.
   bool rich = true;
   bool upperCase = false;
@@ -107,6 +109,8 @@ struct TextStyle {
   TextStyle RightAligned() const;
   TextStyle AtTop() const;
   TextStyle OneLine() const;
+  // One line, cut short when it has to be.
+  TextStyle Shortened() const;
   TextStyle Plain() const;
   TextStyle WithSprites(std::vector<Sprite> newSprites) const;
 };

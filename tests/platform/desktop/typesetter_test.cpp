@@ -45,6 +45,30 @@ TEST(Typesetter, WrapsThenShrinksAndOnlyThenOverflows) {
   }
 }
 
+TEST(Typesetter, AShortenedLineShrinksThenEndsInAnEllipsisWithinItsRoom) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> runs;
+  };
+  const Case cases[]{
+      {"Dishwasher Dishwasher", 500, {"Dishwasher Dishwasher"}},
+      {"Dishwasher Dishwasher", 250, {"Dishwasher Dish\u2026"}},
+      {"Dishwasher Dishwasher", 170, {"Dishwashe\u2026"}},
+      {"Dish\nwasher", 500, {"Dish\u2026"}},
+      {"Dishwasher", 20, {"\u2026"}},
+  };
+  Typesetter typesetter;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.text << " in " << each.width);
+    const TextLayout& layout = typesetter.Layout(Text(kStyle.Shortened(), each.text), {each.width, 50});
+    EXPECT_EQ(Runs(layout), each.runs);
+    EXPECT_EQ(layout.overflows, each.width < 30);
+    if (each.width >= 30)
+      EXPECT_LE(layout.runs.back().origin.x + layout.runs.back().width, each.width + 0.5f);
+  }
+}
+
 TEST(Typesetter, AppliesTagsOnlyInRichTextAndSurvivesBrokenOnes) {
   Typesetter typesetter;
   const Vec2 room{2000, 100};
