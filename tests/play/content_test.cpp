@@ -10,12 +10,14 @@
 #include "minigames/cooking/cook.h"
 #include "minigames/liveops/event_medals.h"
 #include "platform/desktop/content_folder.h"
+#include "platform/desktop/sprite_library.h"
 #include "progression/achievement_system.h"
 #include "progression/avatar_system.h"
 #include "progression/daily_rewards_system.h"
 #include "progression/mission_system.h"
 #include "progression/random_events_handler.h"
 #include "support/paths.h"
+#include "support/test_host.h"
 
 namespace {
 
@@ -124,6 +126,21 @@ TEST(ShippedContent, NoPictureIsMissingOrUnused) {
     sprites.insert((file.parent_path().filename() / file.stem()).string());
   }
   ExpectNamesMatchMentions(sprites, '/');
+}
+
+TEST(ShippedContent, EveryPictureDrawsSomething) {
+  constexpr float kSide = 96;
+  const TestHost host{ContentFolder()};
+  SpriteLibrary pictures(host);
+  for (const std::filesystem::path file : ContentFolder().List("art")) {
+    const Sprite sprite((file.parent_path().filename() / file.stem()).string());
+    const std::optional<Vec2> size = pictures.SizeOf(sprite);
+    ASSERT_TRUE(size) << file;
+    const Vec2 pixels = *size * (kSide / std::max(size->x, size->y));
+    const Bitmap drawn = pictures.Rasterise(sprite, std::max(1, static_cast<int>(pixels.x)),
+                                            std::max(1, static_cast<int>(pixels.y)));
+    EXPECT_FALSE(drawn.IsBlank()) << file;
+  }
 }
 
 TEST(ShippedContent, ThereIsEnoughToDo) {

@@ -54,6 +54,10 @@ SdlOwned<SDL_Surface> Bitmap::AsSurface() {
              "make a surface");
 }
 
+bool Bitmap::IsBlank() const {
+  return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 0; });
+}
+
 void Bitmap::Paste(SDL_Surface& source, int top) {
   SDL_Rect place{0, top, source.w, source.h};
   SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);

@@ -40,6 +40,8 @@ class Bitmap {
   std::size_t Bytes() const { return pixels_.size() * sizeof(Pixel); }
   Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // Every pixel is wholly transparent.
+  bool IsBlank() const;
   // Shares the pixels.
   SdlOwned<SDL_Surface> AsSurface();
 

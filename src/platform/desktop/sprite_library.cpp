@@ -2,14 +2,22 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <locale>
 #include <sstream>
+
+#include "platform/engine/log.h"
 
 namespace {
 
 constexpr std::string_view kRootStart = "<svg";
 constexpr std::string_view kRootEnd = "</svg>";
 constexpr std::string_view kViewBoxStart = "viewBox=\"";
+// A picture that comes out blank at a small size is drawn once more at this one before it is called blank,
+// since at a few pixels a thin line may cover none.
+constexpr float kTrialSide = 256;
+
+std::string FileOf(const Sprite& sprite) { return "art/" + sprite.name + ".svg"; }
 
 }  // namespace
 
@@ -20,23 +28,41 @@ std::optional<Vec2> SpriteLibrary::SizeOf(const Sprite& sprite) {
 }
 
 Bitmap SpriteLibrary::Rasterise(const Sprite& sprite, int width, int height) {
-  Bitmap bitmap(width, height);
   const std::optional<Drawing>& drawing = Load(sprite);
-  if (!drawing) return bitmap;
+  if (!drawing) return Bitmap(width, height);
+  std::optional<Bitmap> bitmap = Draw(*drawing, width, height);
+  if (!bitmap) {
+    Report(sprite, "cannot be drawn");
+    return Bitmap(width, height);
+  }
+  if (bitmap->IsBlank() && !reported_.contains(sprite.name)) {
+    const Vec2 size = drawing->viewBox.Size();
+    const float scale = kTrialSide / std::max(size.x, size.y);
+    const auto side = [scale](float length) {
+      return std::clamp(static_cast<int>(length * scale), 1, Bitmap::kMaxSide);
+    };
+    const std::optional<Bitmap> trial = Draw(*drawing, side(size.x), side(size.y));
+    if (!trial || trial->IsBlank()) Report(sprite, "draws nothing");
+  }
+  bitmap->BleedEdges();
+  return *std::move(bitmap);
+}
 
+std::optional<Bitmap> SpriteLibrary::Draw(const Drawing& drawing, int width, int height) {
   // The loader's own scaling keeps the proportions and rounds the size, so the scale goes into the document.
-  const Rect& box = drawing->viewBox;
+  const Rect& box = drawing.viewBox;
   std::ostringstream document;
   document.imbue(std::locale::classic());
   document << "<svg width=\"" << width << "\" height=\"" << height << "\"><g transform=\"scale("
            << static_cast<float>(width) / box.Width() << ' ' << static_cast<float>(height) / box.Height()
-           << ") translate(" << -box.min.x << ' ' << -box.min.y << ")\">" << drawing->group << "</g></svg>";
+           << ") translate(" << -box.min.x << ' ' << -box.min.y << ")\">" << drawing.group << "</g></svg>";
   const std::string svg = document.str();
-  const SdlOwned<SDL_Surface> surface(
-      IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_TRUE, "SVG"));
-  if (!surface) return bitmap;
+  // Asked for its size, the loader makes no larger surface, whatever size the document claims for itself.
+  const SdlOwned<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+  const SdlOwned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), width, height));
+  if (!surface) return std::nullopt;
+  Bitmap bitmap(width, height);
   bitmap.Paste(*surface);
-  bitmap.BleedEdges();
   return bitmap;
 }
 
@@ -50,7 +76,7 @@ std::optional<SpriteLibrary::Drawing> SpriteLibrary::Parse(const std::string& sv
   numbers.imbue(std::locale::classic());
   Vec2 origin;
   Vec2 size;
-  if (!(numbers >> origin.x >> origin.y >> size.x >> size.y) || size.x <= 0 || size.y <= 0)
+  if (!(numbers >> origin.x >> origin.y >> size.x >> size.y) || !(size.x > 0 && size.y > 0))
     return std::nullopt;
 
   const std::size_t attributes = start + kRootStart.size();
@@ -59,6 +85,19 @@ std::optional<SpriteLibrary::Drawing> SpriteLibrary::Parse(const std::string& sv
 
 const std::optional<SpriteLibrary::Drawing>& SpriteLibrary::Load(const Sprite& sprite) {
   const auto [entry, isNew] = drawings_.try_emplace(sprite.name);
-  if (isNew) entry->second = Parse(host_.ReadAsset("art/" + sprite.name + ".svg").value_or(""));
+  if (!isNew) return entry->second;
+  const std::optional<std::string> svg = host_.ReadAsset(FileOf(sprite));
+  if (!svg) {
+    Report(sprite, "is missing");
+  } else if (svg->size() > kLargestFile) {
+    Report(sprite, "is larger than a picture may be");
+  } else if (!(entry->second = Parse(*svg))) {
+    Report(sprite, "cannot be read");
+  }
   return entry->second;
+}
+
+void SpriteLibrary::Report(const Sprite& sprite, std::string_view fault) {
+  if (reported_.insert(sprite.name).second)
+    Log::Error("The picture " + FileOf(sprite) + " " + std::string(fault) + ".");
 }

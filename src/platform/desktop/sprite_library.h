@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/desktop/bitmap.h"
@@ -10,6 +12,9 @@
 
 class SpriteLibrary {
  public:
+  // Larger files are refused, so that no picture can take the painter's time or memory.
+  static constexpr std::size_t kLargestFile = 1 << 20;
+
   explicit SpriteLibrary(const Host& host) : host_(host) {}
 
   // The picture's own width and height; none when it is missing or has no view box.
@@ -25,8 +30,13 @@ class SpriteLibrary {
   };
 
   static std::optional<Drawing> Parse(const std::string& svg);
+  // None when the loader refuses the document.
+  static std::optional<Bitmap> Draw(const Drawing& drawing, int width, int height);
   const std::optional<Drawing>& Load(const Sprite& sprite);
+  // The first fault of each picture is logged as an error that names its file.
+  void Report(const Sprite& sprite, std::string_view fault);
 
   const Host& host_;
   std::unordered_map<std::string, std::optional<Drawing>> drawings_;
+  std::set<std::string> reported_;
 };

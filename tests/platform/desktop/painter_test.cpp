@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/desktop/offscreen.h"
 #include "support/test_host.h"
 
@@ -118,6 +121,56 @@ TEST_F(Painting, LeavesNoDarkFringeAroundAScaledAndTurnedPicture) {
     }
   }
   EXPECT_GE(darkest, 250);
+}
+
+// Each doubles the one before: unexpanded, the last would be a gigabyte of "lol".
+std::string EntityBomb() {
+  std::string svg = R"(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY lol0 "lol">)";
+  for (int level = 1; level <= 30; ++level) {
+    const std::string below = "&lol" + std::to_string(level - 1) + ";";
+    svg += "<!ENTITY lol" + std::to_string(level) + " \"" + below + below + "\">";
+  }
+  return svg + R"(]><svg viewBox="0 0 10 10"><text x="1" y="5">&lol30;</text></svg>)";
+}
+
+std::string Noise() {
+  std::string bytes;
+  unsigned state = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    state = state * 1103515245U + 12345U;
+    bytes.push_back(static_cast<char>(state >> 16U));
+  }
+  return bytes;
+}
+
+TEST_F(Painting, APictureThatCannotBeDrawnIsNamedOnceAndDrawsNothing) {
+  const std::pair<const char*, std::string> damaged[] = {
+      {"noise", Noise()},
+      {"empty", ""},
+      {"bomb", EntityBomb()},
+      {"huge", R"(<svg viewBox="0 0 10 10" width="1000000" height="1000000"><svg width="1000000" )"
+               R"(height="1000000"><rect width="10" height="10" fill="#f00"/></svg></svg>)"},
+      {"clear", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="none"/></svg>)"},
+      {"oversized", "<svg viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\" fill=\"#f00\"/>" +
+                        std::string(SpriteLibrary::kLargestFile, ' ') + "</svg>"},
+  };
+  for (const auto& [name, svg] : damaged) host.assets.emplace("art/" + std::string(name) + ".svg", svg);
+
+  for (const auto& [name, svg] : damaged) {
+    SCOPED_TRACE(name);
+    Node& shown = Show(Image(name, ImageMode::Stretch));
+    EXPECT_TRUE(Shows({200, 200}, kWhite));
+    shown.SetSizeDelta({300, 300});
+    EXPECT_TRUE(Shows({100, 100}, kWhite));
+    const std::string file = "art/" + std::string(name) + ".svg";
+    EXPECT_EQ(std::ranges::count_if(
+                  host.Logged(LogType::Error),
+                  [&file](const std::string& text) { return text.find(file) != std::string::npos; }),
+              1);
+  }
+  Show(Image("flag"));
+  EXPECT_TRUE(Shows({300, 200}, kBlue));
+  EXPECT_EQ(host.Logged(LogType::Error).size(), std::size(damaged));
 }
 
 TEST(PieceCache, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
