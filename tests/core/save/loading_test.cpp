@@ -19,6 +19,7 @@ using testing::IsEmpty;
 
 const std::string kUnreadable = "not a save";
 const std::string kSettings = "settings.txt";
+constexpr double kDay = 86400;
 
 std::string Unusable() { return SampleWithCash(std::numeric_limits<double>::quiet_NaN()); }
 
@@ -293,6 +294,18 @@ TEST(DataError, NothingElseTakesATapAndAQuitTouchesNoFile) {
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), game.Text("AWAY_EARNINGS_POPUP_TITLE"));
   EXPECT_TRUE(DailyRewardsSystem::instance->dailyRewardsMenu->IsShown());
+}
+
+TEST(DataError, ComingBackOnALaterDayOpensNothingBeforeTheAnswer) {
+  TestGame game = GameOn({{kSave, Unusable()}, {kBackup, SampleSave()}});
+  game.Pause();
+  game.Skip(kDay);
+  game.Resume();
+  EXPECT_EQ(game.DialogTitle(), "Data Error");
+  EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
+
+  game.Tap("centerButton");
+  EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
 }
 
 TEST(DataError, TheConsentPromptWaitsForTheAnswer) {
