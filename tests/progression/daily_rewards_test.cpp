@@ -2,6 +2,7 @@
 
 #include "core/save/saves.h"
 #include "progression/daily_rewards_system.h"
+#include "progression/random_events_handler.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST(DailyRewards, ComingBackOnALaterDayOpensTheCalendarOnce) {
   game.Pause();
   game.Resume();
   EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
+}
+
+TEST(DailyRewards, TheNextDaysCalendarOpensUnderADialogThatWasOpen) {
+  TestGame game = GameOn({{kSave, SampleSave()}});
+  game.Wait(3);
+  RandomEventsHandler::instance->GetCommonEvent()->Execute();
+  const std::string title = game.DialogTitle();
+  ASSERT_NE(title, "");
+  game.Pause();
+  game.Skip(kDay);
+  game.Resume();
+  EXPECT_EQ(game.DialogTitle(), title);
+  EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
+  // The dialog stays on top, and the calendar waits under it for its answer.
+  std::vector<std::string> tappable;
+  for (Node* node : game.runtime().ShownNodes()) {
+    if (node->Get<Button>() != nullptr && game.player().CanTap(*node)) tappable.push_back(node->Path());
+  }
+  EXPECT_THAT(tappable, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                       testing::Each(testing::HasSubstr("chooseBox"))));
 }
 
 TEST(DailyRewards, EachDayPaysOnce) {
