@@ -12,6 +12,9 @@
 
 namespace {
 
+// Often enough to seem at once, seldom enough to let an idle game sleep.
+constexpr float kTutorialEndCheckSeconds = 0.25f;
+
 void SetFeatureFlags(bool gems) {
   Master::GemsUpdate = gems;
   Master::MissionSystemUpdate = true;
@@ -74,7 +77,7 @@ void Master::OfferDailyRewardOnNewDay() {
 }
 
 Sequence Master::OfferDailyRewardAfterTutorial() {
-  while (TutorialController::InFlow) co_await NextFrame();
+  while (TutorialController::InFlow) co_await Seconds(kTutorialEndCheckSeconds);
   dailyRewardAwaitsTutorial = false;
   if (!DailyRewardsSystem::GotReward()) DailyRewardsSystem::Show();
 }

@@ -144,6 +144,7 @@ TEST(TutorialFlows, TheNextDaysCalendarWaitsForTheEndOfTheFlow) {
   game.Resume();
   EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
   TapToTheEnd(game);
+  game.Wait(1);
   EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
 }
 
