@@ -98,6 +98,7 @@ void Master::OnResume() {
     refillTimer += seconds;
   }
   if (pause.TotalMinutes() >= kLongPauseMinutes) longUnpause = true;
+  OfferDailyRewardOnNewDay();
 }
 
 void Master::OnQuit() { ForceSave(); }

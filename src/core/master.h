@@ -107,6 +107,9 @@ class Master : public Component {
   DateTime lastPauseStamp;
   DateTime lastUnpauseStamp;
   bool longUnpause = false;
+  // The day, in universal time, on which the daily reward was last offered or found not to be due.
+  DateTime dailyRewardCheckDay;
+  bool dailyRewardAwaitsTutorial = false;
 
   void ThirtySecondClock();
   void AddSecond();
@@ -634,4 +637,8 @@ class Master : public Component {
  private:
   void StartThirtySecondClock();
   void ApplyStartUpFeatures();
+  void OfferDailyReward();
+  // A player who brings the game back on a later day is offered that day's reward, as at a launch.
+  void OfferDailyRewardOnNewDay();
+  Sequence OfferDailyRewardAfterTutorial();
 };

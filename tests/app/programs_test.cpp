@@ -81,6 +81,8 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
   CopyContent("unpriced");
   Write("unpriced/store_catalogue.json", R"({"currency": "USD", "products": [{"id": "ov2.mult1"}]})");
   const DiskFolder held(scratch.path() / "held");
+  // What stands in the settings file's place cannot be read as a file.
+  Write("unreadable/settings.txt/inside", "");
 
   const std::pair<const char*, const char*> cases[]{
       {"orvia", "display"},
@@ -90,6 +92,7 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingStatus) {
       {"orvia --data-dir file/below", "file/below"},
       {"orvia --content nowhere", "nowhere"},
       {"orvia-drive --data-dir held", "already running"},
+      {"orvia-drive --data-dir unreadable", "settings.txt cannot be read"},
       {"orvia-drive --seed many", "--seed"},
       {"orvia-drive --now tomorrow", "tomorrow"},
       {"orvia-drive --services missing.json", "missing.json"},

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/save/saves.h"
 #include "progression/daily_rewards_system.h"
-#include "support/test_game.h"
+#include "progression/random_events_handler.h"
 
 namespace {
 
-constexpr double kDay = 86400;
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
 
 TestGame GameWithOpenCalendar(GameOptions options = {}) {
   TestGame game(std::move(options));
@@ -41,6 +43,58 @@ TEST(DailyRewards, TheStreakFollowsTheCalendarDays) {
       game.Skip(-c.secondsLater);
     }
   }
+}
+
+// A player who keeps the game in the background and brings it back each day keeps her streak.
+TEST(DailyRewards, ComingBackOnALaterDayOpensTheCalendarOnce) {
+  struct Step {
+    const char* what;
+    double secondsLater;
+    bool opens;
+    int streak;
+  };
+  // Launched at noon, when the calendar opened, and today's reward taken.
+  TestGame game = GameOn({{kSave, SampleSave()}}, {{"DAY_STREAK", 3}});
+  game.Wait(3);
+  for (const Step& step :
+       {Step{"later that day", 10 * kHour, false, 3}, Step{"just past midnight", 3 * kHour, true, 4},
+        Step{"again that day", kHour, false, 4}, Step{"the next day", kDay, true, 5}}) {
+    SCOPED_TRACE(step.what);
+    game.Pause();
+    game.Skip(step.secondsLater);
+    game.Resume();
+    EXPECT_EQ(game.IsShown("dailyRewardsMenu"), step.opens);
+    EXPECT_EQ(DailyRewardsSystem::GetDayStreak(), step.streak);
+    if (step.opens) game.Tap("dailyRewardsMenu/card/close");
+  }
+
+  // The day turns while the game runs, and that day's reward is taken before the game goes away.
+  game.Skip(kDay);
+  DailyRewardsSystem::Show();
+  game.Tap("acceptRewardBtn");
+  game.Pause();
+  game.Resume();
+  EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
+}
+
+TEST(DailyRewards, TheNextDaysCalendarOpensUnderADialogThatWasOpen) {
+  TestGame game = GameOn({{kSave, SampleSave()}});
+  game.Wait(3);
+  RandomEventsHandler::instance->GetCommonEvent()->Execute();
+  const std::string title = game.DialogTitle();
+  ASSERT_NE(title, "");
+  game.Pause();
+  game.Skip(kDay);
+  game.Resume();
+  EXPECT_EQ(game.DialogTitle(), title);
+  EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
+  // The dialog stays on top, and the calendar waits under it for its answer.
+  std::vector<std::string> tappable;
+  for (Node* node : game.runtime().ShownNodes()) {
+    if (node->Get<Button>() != nullptr && game.player().CanTap(*node)) tappable.push_back(node->Path());
+  }
+  EXPECT_THAT(tappable, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                       testing::Each(testing::HasSubstr("chooseBox"))));
 }
 
 TEST(DailyRewards, EachDayPaysOnce) {

@@ -5,14 +5,7 @@
 namespace SaveManager {
 namespace {
 
-// Beyond these, the newest copy takes the last one's place.
-constexpr int kMostDamagedCopies = 9;
-
 std::string DraftName(const std::string& name) { return name + ".tmp"; }
-
-std::string DamagedName(const std::string& name, int copy) {
-  return name + ".damaged" + std::to_string(copy);
-}
 
 // The next bytes of a file, on the disk beside it. Unless it takes the file's place, it is removed again.
 class Draft {
@@ -64,7 +57,7 @@ bool DataSerialization::FileBackupExists(const std::string& fileName) {
 
 void DataSerialization::DeleteFile(const std::string& fileName) {
   DataFolder& folder = Application::Data();
-  for (int copy = 1; copy <= kMostDamagedCopies; ++copy) folder.Remove(DamagedName(fileName, copy));
+  folder.RemoveSetAside(fileName);
   folder.Remove(DraftName(fileName));
   folder.Remove(fileName);
 }
@@ -100,9 +93,7 @@ std::string DataSerialization::ReadForBackup(const std::string& name) {
 
 void DataSerialization::MoveAsideIfDamaged(const std::string& name) {
   if (!damaged_->contains(name)) return;
-  int copy = 1;
-  while (copy < kMostDamagedCopies && FileExists(DamagedName(name, copy))) ++copy;
-  if (FileExists(name)) Application::Data().Rename(name, DamagedName(name, copy));
+  if (FileExists(name)) Application::Data().SetAside(name);
   damaged_->erase(name);
 }
 

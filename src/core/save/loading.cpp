@@ -16,6 +16,8 @@ namespace {
 
 // A life that has run for less is still in its first session.
 constexpr std::int64_t kFirstSessionSeconds = 11;
+// A session counted below it is a first one.
+constexpr int kSecondSession = 2;
 
 // As it was before the first load.
 PerLaunch<std::optional<PlayerData>> authoredLife;
@@ -45,10 +47,15 @@ void ResumeLife(Master& master, PlayerData data) {
   master.nextJob = master.GetNextJob();
 }
 
-void FinishLoading() {
-  const int sessions = DeltaDNAHandler::ConvertToInt(Settings::GetInt(kSessionsKey) + 1.0);
+// The count lives in the settings, which can be lost or damaged beside a sound save. A life read from a save
+// that has been played goes on from a second session at least, and is never greeted as a newcomer again.
+void FinishLoading(bool fromSave) {
+  int sessions = DeltaDNAHandler::ConvertToInt(Settings::GetInt(kSessionsKey) + 1.0);
+  if (fromSave && Master::TotalSeconds >= kFirstSessionSeconds) {
+    sessions = std::max(sessions, kSecondSession);
+  }
   Settings::SetInt(kSessionsKey, sessions);
-  Master::FirstSession = Master::TotalSeconds < kFirstSessionSeconds || sessions < 2;
+  Master::FirstSession = Master::TotalSeconds < kFirstSessionSeconds || sessions < kSecondSession;
   Master::Loading = false;
 }
 
@@ -58,7 +65,9 @@ void Master::Load(bool fromBackup) {
   Loading = true;
   if (!*authoredLife) authoredLife = CollectPlayerData();
 
-  if (std::optional<PlayerData> data = DataSerialization::BinaryLoad(SaveFileName, fromBackup)) {
+  std::optional<PlayerData> data = DataSerialization::BinaryLoad(SaveFileName, fromBackup);
+  const bool fromSave = data.has_value();
+  if (fromSave) {
     try {
       ResumeLife(*this, std::move(*data));
     } catch (const std::exception&) {
@@ -76,7 +85,7 @@ void Master::Load(bool fromBackup) {
   } else {
     BeginNewLife(*this);
   }
-  FinishLoading();
+  FinishLoading(fromSave);
 }
 
 void SaveManager::LoadBackupOrNewLife(Master& master) {
@@ -87,6 +96,6 @@ void SaveManager::LoadBackupOrNewLife(Master& master) {
   } catch (const std::exception& failure) {
     Log::Warning("The backup cannot be used. " + Describe(failure, " "));
     BeginNewLife(master);
-    FinishLoading();
+    FinishLoading(/*fromSave=*/false);
   }
 }

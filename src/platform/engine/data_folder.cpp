@@ -6,6 +6,11 @@
 namespace {
 
 constexpr std::size_t kBufferBytes = 8192;
+constexpr int kMostSetAsideCopies = 9;
+
+std::string SetAsideName(const std::string& name, int copy) {
+  return name + ".damaged" + std::to_string(copy);
+}
 
 }  // namespace
 
@@ -13,6 +18,18 @@ void DataFolder::Replace(const std::string& name, std::string_view bytes) {
   const std::string draft = name + ".tmp";
   Write(draft, bytes);
   Rename(draft, name);
+}
+
+std::string DataFolder::SetAside(const std::string& name) {
+  int copy = 1;
+  while (copy < kMostSetAsideCopies && Size(SetAsideName(name, copy)).has_value()) ++copy;
+  std::string copyName = SetAsideName(name, copy);
+  Rename(name, copyName);
+  return copyName;
+}
+
+void DataFolder::RemoveSetAside(const std::string& name) {
+  for (int copy = 1; copy <= kMostSetAsideCopies; ++copy) Remove(SetAsideName(name, copy));
 }
 
 CappedFile::CappedFile(DataFolder& folder, std::string name, std::uint64_t maxBytes)

@@ -26,6 +26,12 @@ class DataFolder {
 
   // Whatever happens, the file holds either its old bytes or the new ones.
   void Replace(const std::string& name, std::string_view bytes);
+
+  // A file that could not be used is kept beside it for whoever wants to look at it: as name + ".damaged1",
+  // the next one as ".damaged2", and so on. Beyond the ninth, the newest copy takes the last one's place.
+  // Gives the copy's name.
+  std::string SetAside(const std::string& name);
+  void RemoveSetAside(const std::string& name);
 };
 
 // Lines appended to a file. At `maxBytes` the file becomes name + ".old" and a new one begins. Lines are

@@ -11,12 +11,15 @@
 #include "support/paths.h"
 #include "ui/choose_box.h"
 #include "ui/menu.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace {
 
 using testing::IsEmpty;
 
 const std::string kUnreadable = "not a save";
+const std::string kSettings = "settings.txt";
+constexpr double kDay = 86400;
 
 std::string Unusable() { return SampleWithCash(std::numeric_limits<double>::quiet_NaN()); }
 
@@ -117,6 +120,65 @@ TEST(Loading, TheFirstSessionLastsUntilASecondLaunchWithSomePlayTime) {
   game.Restart();
   EXPECT_FALSE(*Master::FirstSession);
   EXPECT_EQ(Settings::GetInt("SESSIONS"), 3);
+}
+
+// The sessions are counted in the settings, which can go or be damaged beside a sound save. The player comes
+// back to her life all the same: she is not asked who she is, and the launch greets her as any other return.
+TEST(Loading, APlayedLifeIsNoFirstSessionWhateverBecameOfTheSettings) {
+  using Files = MemoryFolder::Files;
+  struct Case {
+    const char* what;
+    void (*change)(Files& files);
+  };
+  const Case cases[]{
+      {"settings lost", [](Files& files) { files.erase(kSettings); }},
+      {"settings damaged", [](Files& files) { files[kSettings] = "\x01 not settings\n"; }},
+      {"settings lost and save lost beside its backup",
+       [](Files& files) {
+         files.erase(kSettings);
+         files.erase(kSave);
+       }},
+      {"settings lost and save damaged",
+       [](Files& files) {
+         files.erase(kSettings);
+         files[kSave] = Unusable();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game({.freshInstall = true, .settings = {{"SESSIONS", 4}}, .files = {{kSave, SampleSave()}}});
+    game.Wait(2);
+    game.Tap("consentAccept");
+    game.Wait(40);
+    game.Quit();
+    c.change(game.folder().files);
+    game.Launch();
+    game.Wait(2);
+    if (game.DialogTitle() == "Data Error") game.Tap("centerButton");
+    // The answers went with the settings.
+    game.Tap("consentAccept");
+    game.Wait(15);
+
+    EXPECT_FALSE(TutorialController::InFlow);
+    EXPECT_NE(game.DialogTitle(), game.Text("TUTORIAL_NAME_TITLE"));
+    EXPECT_EQ(game.master().characterName, "Zoë");
+    EXPECT_EQ(game.master().characterGender, Master::Gender::Woman);
+    EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
+    EXPECT_EQ(Settings::GetInt("SESSIONS"), 2);
+    game.Restart();
+    EXPECT_EQ(Settings::GetInt("SESSIONS"), 3);
+  }
+}
+
+TEST(Loading, ALifeOfAFewSecondsIsStillInItsFirstSession) {
+  for (const auto& [seconds, first] : {std::pair{10, true}, {11, false}}) {
+    SCOPED_TRACE(seconds);
+    const TestGame game(
+        {.freshInstall = true,
+         .files = {{kSave, SampleSave([&](PlayerData& data) { data.totalSeconds = seconds; })}}});
+    EXPECT_EQ(TutorialController::InFlow, first);
+    EXPECT_EQ(Settings::GetInt("SESSIONS"), first ? 1 : 2);
+  }
 }
 
 TEST(Loading, AMissingEmptyOrUnreadableFileFallsBackToTheBackupAndNeverReplacesIt) {
@@ -232,6 +294,18 @@ TEST(DataError, NothingElseTakesATapAndAQuitTouchesNoFile) {
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), game.Text("AWAY_EARNINGS_POPUP_TITLE"));
   EXPECT_TRUE(DailyRewardsSystem::instance->dailyRewardsMenu->IsShown());
+}
+
+TEST(DataError, ComingBackOnALaterDayOpensNothingBeforeTheAnswer) {
+  TestGame game = GameOn({{kSave, Unusable()}, {kBackup, SampleSave()}});
+  game.Pause();
+  game.Skip(kDay);
+  game.Resume();
+  EXPECT_EQ(game.DialogTitle(), "Data Error");
+  EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
+
+  game.Tap("centerButton");
+  EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
 }
 
 TEST(DataError, TheConsentPromptWaitsForTheAnswer) {

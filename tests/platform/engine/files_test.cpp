@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "support/engine_test.h"
@@ -45,6 +46,7 @@ TEST_F(SettingsFile, ChangeReachesTheDiskOnPauseOnQuitAndWithinASecond) {
 }
 
 TEST_F(SettingsFile, DamagedOneIsSetAsideAndItsSoundLinesAreKept) {
+  std::map<std::string, std::string> copies;
   for (const std::string damage :
        {"\x01\xFF garbage\n", "B=12", "B=\"open\n", "B=\"\\x4\"\n", "B=99999999999\n"}) {
     SCOPED_TRACE(damage);
@@ -53,9 +55,12 @@ TEST_F(SettingsFile, DamagedOneIsSetAsideAndItsSoundLinesAreKept) {
     Launch();
     Launch();
     EXPECT_EQ(Settings::All(), (Settings::Values{{"A", 1}}));
-    EXPECT_EQ(host.folder.files["settings.txt.damaged"], "A=1\n" + damage);
-    EXPECT_THAT(host.Logged(LogType::Warning), SizeIs(1));
+    const std::string copy = "settings.txt.damaged" + std::to_string(copies.size() + 1);
+    copies[copy] = "A=1\n" + damage;
+    EXPECT_THAT(host.Logged(LogType::Warning), testing::ElementsAre(HasSubstr(copy)));
   }
+  // Each damage keeps its own copy.
+  for (const auto& [copy, bytes] : copies) EXPECT_EQ(host.folder.files[copy], bytes) << copy;
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsMadeUp) {
@@ -73,19 +78,31 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsMadeUp) {
   EXPECT_EQ(host.folder.files["settings.txt"], "key=2\n");
 }
 
-TEST_F(SettingsFile, StaysGoneOnceErased) {
+TEST_F(SettingsFile, StaysGoneOnceErasedWithItsDamagedCopies) {
+  host.folder.files = {{"settings.txt.damaged1", "x"}, {"settings.txt.damaged", "y"}, {"log.txt", ""}};
   Settings::SetInt("key", 1);
   Settings::Flush();
   Settings::EraseForGood();
   Settings::SetInt("late", 1);
   runtime->Quit();
-  EXPECT_FALSE(host.folder.files.contains("settings.txt"));
+  EXPECT_THAT(host.folder.files, testing::ElementsAre(testing::Key("log.txt")));
 }
 
-TEST_F(SettingsFile, FolderThatCannotBeWrittenStopsTheLaunch) {
-  host.folder.FailFromOperation(1);
-  EXPECT_THAT([this] { Launch(); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("memory cannot be written")));
+// Such a file may well be sound: nothing is set aside or written over, and the player is told why.
+TEST_F(SettingsFile, FolderThatCannotBeWrittenOrSettingsThatCannotBeReadStopTheLaunch) {
+  const std::pair<std::function<void()>, const char*> cases[]{
+      {[this] { host.folder.FailFromOperation(1); }, "memory cannot be written"},
+      {[this] { host.folder.unreadable = "settings.txt"; }, "memory/settings.txt cannot be read"}};
+  for (const auto& [refuse, message] : cases) {
+    SCOPED_TRACE(message);
+    host.folder.files = {{"settings.txt", "A=1\n"}};
+    refuse();
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    EXPECT_EQ(host.folder.files.at("settings.txt"), "A=1\n");
+    EXPECT_FALSE(host.folder.files.contains("settings.txt.damaged1"));
+    host.folder.StopFailing();
+    host.folder.unreadable.clear();
+  }
 }
 
 TEST_F(EngineLog, ReachesItsFileAndSurvivesAListenerThatAnswersEveryEntry) {

@@ -18,6 +18,7 @@ using testing::SizeIs;
 
 constexpr int kPatience = 100;
 constexpr double kSecondsBetweenTaps = 0.5;
+constexpr double kDay = 86400;
 
 struct Interruption {
   const char* what;
@@ -33,6 +34,12 @@ const std::vector<Interruption> kInterruptions = {
      [](TestGame& game) {
        game.Pause();
        game.Skip(600);
+       game.Resume();
+     }},
+    {"the next day",
+     [](TestGame& game) {
+       game.Pause();
+       game.Skip(kDay);
        game.Resume();
      }},
     {"another screen", [](TestGame& game) { game.Do("UIHandler.OpenMenu", "Bank"); }},
@@ -127,6 +134,18 @@ TEST(TutorialFlows, ThePiggyBankWaitsForADeathAndThenPaysForNothing) {
   TapToTheEnd(game);
   EXPECT_NEAR(game.master().cash, expected, 0.01);
   EXPECT_THAT(game.Events("review"), SizeIs(1));
+}
+
+TEST(TutorialFlows, TheNextDaysCalendarWaitsForTheEndOfTheFlow) {
+  TestGame game = Dishwasher();
+  game.Do("TutorialController.StartFlow", "iap_store_piggy");
+  game.Pause();
+  game.Skip(kDay);
+  game.Resume();
+  EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
+  TapToTheEnd(game);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
 }
 
 TEST(TutorialFlows, ALateRemoteConfigurationRestartsTheIntroductionWithoutHarm) {

@@ -1,6 +1,7 @@
 #include "platform/engine/internal/settings_store.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/internal/scanning.h"
@@ -9,7 +10,8 @@
 namespace {
 
 constexpr const char* kFileName = "settings.txt";
-constexpr const char* kDamagedFileName = "settings.txt.damaged";
+// Where earlier versions set a damaged file aside.
+constexpr const char* kOldDamagedFileName = "settings.txt.damaged";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool IsControl(char letter) { return static_cast<unsigned char>(letter) < ' '; }
@@ -79,12 +81,15 @@ bool ReadLine(std::string_view line, Settings::Values& values) {
 }  // namespace
 
 void SettingsStore::Load() {
+  std::optional<std::string> text;
   try {
-    if (ReadLines(folder_.Read(kFileName).value_or(""))) return;
+    text = folder_.Read(kFileName);
   } catch (const std::exception& exception) {
-    Log::Warning(exception.what());
+    // The file may be sound. Were it taken for damaged, the next write would lose every setting in it.
+    throw std::runtime_error("The settings file " + folder_.Path() + "/" + kFileName +
+                             " cannot be read: " + exception.what());
   }
-  SetFileAside();
+  if (!ReadLines(text.value_or(""))) SetFileAside();
 }
 
 bool SettingsStore::ReadLines(std::string_view text) {
@@ -98,8 +103,9 @@ bool SettingsStore::ReadLines(std::string_view text) {
 }
 
 void SettingsStore::SetFileAside() {
-  Log::Warning(std::string("The settings file is damaged. It is set aside as ") + kDamagedFileName + ".");
-  Guarded([this] { folder_.Rename(kFileName, kDamagedFileName); });
+  std::string warning = "The settings file is damaged.";
+  Guarded([&] { warning += " It is set aside as " + folder_.SetAside(kFileName) + "."; });
+  Log::Warning(warning);
   changed_ = true;
   FlushInBackground();
 }
@@ -139,5 +145,6 @@ void SettingsStore::EraseForGood() {
   values_.clear();
   erased_ = true;
   folder_.Remove(kFileName);
-  folder_.Remove(kDamagedFileName);
+  folder_.RemoveSetAside(kFileName);
+  folder_.Remove(kOldDamagedFileName);
 }

@@ -8,7 +8,8 @@ class SettingsStore {
  public:
   explicit SettingsStore(DataFolder& folder) : folder_(folder) {}
 
-  // A damaged file is set aside with a warning; its sound lines are kept.
+  // A damaged file is set aside with a warning; its sound lines are kept. A file that the disk will not give
+  // throws std::runtime_error, and is left as it is.
   void Load();
   const Settings::Values& values() const { return values_; }
   void Set(std::string_view key, Settings::Value value);
