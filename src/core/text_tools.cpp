@@ -54,6 +54,13 @@ bool IsControl(char32_t character) {
   return character < U' ' || (character >= U'\x7F' && character < U'\u00A0');
 }
 
+// Format characters: they take no room on the line, so a name of them alone shows as nothing.
+bool IsInvisible(char32_t character) {
+  return character == U'\u00AD' || (character >= U'\u200B' && character <= U'\u200F') ||
+         (character >= U'\u202A' && character <= U'\u202E') ||
+         (character >= U'\u2060' && character <= U'\u206F') || character == U'\uFEFF';
+}
+
 bool IsWhiteSpace(char32_t character) {
   switch (character) {
     case U' ':
@@ -73,7 +80,8 @@ bool IsWhiteSpace(char32_t character) {
 bool IsBlank(std::string_view text) {
   while (!text.empty()) {
     const std::optional<char32_t> character = utf8::TakeCharacter(text);
-    if (!character || !(IsWhiteSpace(*character) || IsControl(*character))) return false;
+    if (!character || !(IsWhiteSpace(*character) || IsControl(*character) || IsInvisible(*character)))
+      return false;
   }
   return true;
 }
@@ -84,7 +92,7 @@ std::string OnOneLine(std::string_view text) {
   for (std::string_view rest = valid; !rest.empty();) {
     const char32_t character = utf8::TakeCharacter(rest).value();
     if (BreaksLineOrTabs(character)) {
-      line += ' ';
+      if (!line.ends_with(' ')) line += ' ';
     } else if (!IsControl(character)) {
       utf8::Append(line, character);
     }

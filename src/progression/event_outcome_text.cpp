@@ -33,10 +33,11 @@ std::string Spaced(std::initializer_list<std::string_view> parts) {
 }
 
 // "stamina points" in English, but "Punkte Ausdauer" in German. Without a name, the unit alone.
-std::string NamedUnit(const std::string& name, const std::string& unitKey) {
+std::string NamedUnit(const std::string& name, const std::string& unitKey,
+                      const std::string& patternKey = "RANDOM_EVENT_NAMED_UNIT") {
   const std::string unit = LocalizationUtils::Get(unitKey);
   if (name.empty()) return unit;
-  return LocalizationUtils::GetWithParams("RANDOM_EVENT_NAMED_UNIT", {{"name", name}, {"unit", unit}});
+  return LocalizationUtils::GetWithParams(patternKey, {{"name", name}, {"unit", unit}});
 }
 
 std::string ItemName(const std::string& label) {
@@ -73,7 +74,7 @@ std::string EventOutcome::GetRewardTypeName(RewardType rt, const std::string& fi
     case RewardType::CurrentJobExp:
       return LocalizationUtils::Get("RANDOM_EVENT_EXP");
     case RewardType::FreeStock:
-      return NamedUnit(finalRewardName, "RANDOM_EVENT_STOCK");
+      return NamedUnit(finalRewardName, "RANDOM_EVENT_STOCK", "RANDOM_EVENT_NAMED_STOCK");
     case RewardType::Event:
       break;
   }

@@ -61,9 +61,11 @@ TEST(Character, ANameFromASaveIsShownOnOneLineWithinItsPlace) {
     screen.SavePng(std::filesystem::path(folder) / "LongName.png");
   }
 
-  game.master().characterName = " \t\r\n ";
-  game.Restart();
-  EXPECT_EQ(game.master().characterName, game.Text("STATS_NAME_NAMELESS"));
+  for (const char* blank : {" \t\r\n ", "\u200B\u2060\uFEFF"}) {
+    game.master().characterName = blank;
+    game.Restart();
+    EXPECT_EQ(game.master().characterName, game.Text("STATS_NAME_NAMELESS"));
+  }
 }
 
 TEST(Character, TheRenameDialogTakesTheKeyboardByItselfAndEnterAnswersIt) {

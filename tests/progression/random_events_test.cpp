@@ -104,6 +104,7 @@ TEST(EventOutcome, NamesAreTranslatedInsideTheSentence) {
   EXPECT_EQ(Outcome(Reward::StatusChange, -2).GetResultMessage(-2, "Energy", false),
             "Du verlierst 2 Energie...");
   EXPECT_EQ(Outcome(Reward::Item, 2).GetResultMessage(2, "Lobster", true), "Dafür erhältst du 2 × Hummer!");
+  EXPECT_EQ(Outcome(Reward::FreeStock, 3).GetResultMessage(3, "ORV", false), "Du erhältst 3 Aktien von ORV!");
 }
 
 TEST(EventOutcome, ItsSentencesStandOneSpaceApart) {
@@ -120,7 +121,7 @@ TEST(EventOutcome, ItsSentencesStandOneSpaceApart) {
       {"de-DE", Reward::Cash, 5, -1, true, "\n\nDafür erhältst du $5 in bar! Dein Karma sinkt um 1."},
       {"en-US", Reward::Cash, 5, 0, false, "\n\nYou gained $5 in cash!"},
       {"en-US", Reward::FreeStock, 0, 0, false, "\n\nYou gained 0 shares!"},
-      {"de-DE", Reward::FreeStock, 0, 2, false, "\n\nDu erhältst 0 Aktien von! Dein Karma steigt um 2."},
+      {"de-DE", Reward::FreeStock, 0, 2, false, "\n\nDu erhältst 0 Aktien! Dein Karma steigt um 2."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.locale << " " << c.amount << " karma " << c.karma);

@@ -123,7 +123,7 @@ TEST_F(Painting, LeavesNoDarkFringeAroundAScaledAndTurnedPicture) {
   EXPECT_GE(darkest, 250);
 }
 
-// Each doubles the one before: unexpanded, the last would be a gigabyte of "lol".
+// Each doubles the one before: fully expanded, the last would be three gigabytes of "lol".
 std::string EntityBomb() {
   std::string svg = R"(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY lol0 "lol">)";
   for (int level = 1; level <= 30; ++level) {
