@@ -78,6 +78,9 @@ struct PlayerData {
   double gems = 0;
   std::int64_t bankTimeCapLevel = 0;
   std::int64_t bankInterestCapLevel = 0;
+  // Added after the first 68 members, so a reader that is tolerant of versions skips it and an old file
+  // lacks it. The store's transactions that this life has been granted.
+  std::vector<std::string> grantedTransactions;
 
   // Not saved: the lists and maps that the file lacked, and with "[]" those that lacked a row.
   std::set<std::string> gaps;
@@ -152,6 +155,7 @@ void Members(auto& visit, PlayerData& data) {
   visit("gems", data.gems);
   visit("bankTimeCapLevel", data.bankTimeCapLevel);
   visit("bankInterestCapLevel", data.bankInterestCapLevel);
+  visit("grantedTransactions", data.grantedTransactions);
 }
 
 }  // namespace SaveManager
