@@ -187,7 +187,8 @@ void Purchaser::Grant(const StoreProduct& product) {
     const SavesHeld held;
     Guarded([&] { master->HandleIAP(product); });
   }
-  // A product owned before this launch, and not left pending, was paid for and reported on another install.
+  // A product that stays owned, and had a receipt at launch, was paid for and reported on an earlier install.
+  // A consumable with a receipt was only left pending: the life does not hold it, so it was never granted.
   const bool restored = product.type == ProductType::NonConsumable && WasOwnedAtStart(product.id);
   if (!restored) unreported->push_back(product);
 }

@@ -98,16 +98,19 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
   game.ExpectExceptions();
   game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
   Settings::Flush();
-  // The store's file and the settings take two operations each; then comes the save.
-  game.folder().FailOperation(5);
+  // The store's file takes two operations; then comes the save's draft.
+  game.folder().FailOperation(3);
   ConfirmPurchase(game);
   EXPECT_TRUE(game.Events("store", "complete").empty());
+  EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
 
   game.Wait(6);
   EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
   game.Launch();
   game.Wait(1);
   EXPECT_EQ(game.master().cash, 20 + 2'500);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
 }
 
 TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {

@@ -78,8 +78,8 @@ struct PlayerData {
   double gems = 0;
   std::int64_t bankTimeCapLevel = 0;
   std::int64_t bankInterestCapLevel = 0;
-  // Added after the first 68 members, so a reader that is tolerant of versions skips it and an old file
-  // lacks it. The store's transactions that this life has been granted.
+  // The store's transactions that this life has been granted. The one member after the 68 of the first
+  // files: a version-tolerant reader that does not know it skips it, and a file without it has none.
   std::vector<std::string> grantedTransactions;
 
   // Not saved: the lists and maps that the file lacked, and with "[]" those that lacked a row.
