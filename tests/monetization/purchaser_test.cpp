@@ -51,16 +51,15 @@ void ExpectGrantedOnce(const TestGame& game, const std::string& productId, std::
   EXPECT_EQ(game.Events("analytics", "transaction").size(), reports);
 }
 
-// Each operation on the disk fails in turn, while the purchase is granted and stored: the save's draft, the
-// backup's, their renames, the settings and the store's own file. Either the power goes and the player comes
-// back, or that one write fails and the player quits by force a little later. Then the save may be found
-// damaged, and the backup taken instead.
+// Each operation on the disk fails in turn, while the purchase is paid, granted and stored: the store's own
+// file, the save's draft, the backup's, their renames, the settings and the store's file again. Either the
+// power goes and the player comes back, or that one write fails and the player quits by force a little later.
+// Then the save may be found damaged, and the backup taken instead.
 TEST(Purchaser, APurchaseIsGrantedOnceWhicheverWriteFailsAndWheneverThePowerGoes) {
   for (const char* productId : {"ov2.100_dollar_pack", "ov2.gems_2"}) {
     for (const auto [powerCut, damaged] : {std::pair{true, false}, {false, false}, {true, true}}) {
       bool completed = false;
-      // The first two operations are the store's own, which notes the payment.
-      for (int operation = 3; !completed; ++operation) {
+      for (int operation = 1; !completed; ++operation) {
         SCOPED_TRACE(std::string(productId) + (powerCut ? " cut at " : " failed at ") +
                      std::to_string(operation) + (damaged ? ", save damaged" : ""));
         ASSERT_LT(operation, 40);
@@ -87,6 +86,13 @@ TEST(Purchaser, APurchaseIsGrantedOnceWhicheverWriteFailsAndWheneverThePowerGoes
         if (damaged) game.folder().files[Master::SaveFileName] = "damaged";
         game.Launch();
         game.Wait(1);
+        // The first two operations are the store's, which notes the payment; without it nothing was bought.
+        if (operation <= 2) {
+          EXPECT_EQ(game.master().GetIAP(productId)->purchaseCount, 0);
+          EXPECT_EQ(Master::GetTotalPurchases(), 0);
+          EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
+          continue;
+        }
         ExpectGrantedOnce(game, productId, savedOnly ? 2 : 1);
       }
     }
