@@ -51,7 +51,7 @@ void SendReports() {
 bool StoreGrants(Master& master) {
   try {
     master.Save();
-    // Reported once the life holds the grant, so that no grant is reported twice.
+    // As soon as the life on the disk holds the grant: one lost before then is granted, and reported, anew.
     SendReports();
     master.Save();
     const std::string backup = SaveManager::DataSerialization::GetBackupName(Master::SaveFileName);
