@@ -513,8 +513,14 @@ class Master : public Component {
   static constexpr double tier3BaseCash = 15000;
   static constexpr double tier4BaseCash = 40000;
   double cashStorePurchasesTotal = 0;
+  // The store's transactions that this life has been granted, whatever the store knows of them.
+  std::vector<std::string> grantedTransactions;
 
-  void HandleIAP(const StoreProduct& product, bool restored);
+  // Grants the purchase and keeps its transaction with the life. The purchaser reports it once it is saved.
+  void HandleIAP(const StoreProduct& product);
+  bool HoldsTransaction(const std::string& transactionID) const;
+  // For a purchase that the life holds already: the settings take what they lack of it.
+  void MirrorPurchase(const StoreProduct& product);
   std::optional<ProductItem> GetProductItemInfo(const StoreProduct& product) const;
   double GetCurrentPurchaseCashAmount(int tier) const;
   static int GetTotalPurchases();
@@ -560,6 +566,7 @@ class Master : public Component {
   Sequence ChangeSpinningWheel();
 
   // --- Boosters: monetization/boosters.cpp ---
+  static constexpr const char* PermanentPillPrefsKey = "PERMANENT_HAPPY_PILL";
   std::optional<Orvia::HappyPill> happyPill;
   std::vector<Orvia::CashStimulus> cashStimuli;
 

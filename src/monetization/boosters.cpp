@@ -10,12 +10,11 @@
 
 namespace {
 
-constexpr const char* kPermanentPillKey = "PERMANENT_HAPPY_PILL";
 constexpr TimeSpan kPillDuration{TimeSpan::kTicksPerDay};
 
 // The setting outlives any one pill, and any one life. Tells whether it is set.
 bool ApplyPermanentPill(std::optional<Orvia::HappyPill>& pill) {
-  if (Settings::GetInt(kPermanentPillKey) != 1) return false;
+  if (Settings::GetInt(Master::PermanentPillPrefsKey) != 1) return false;
   if (!pill) pill.emplace(true);
   pill->permanent = true;
   return true;
@@ -83,7 +82,7 @@ void Master::GetHappyPill(bool permanent) {
     DeltaDNAHandler::LogEvent(EventInfo{
         "happy_pills_used", {{"player_level", PlayerLevel()}, {"happy_pills_cnt", record->purchaseCount}}});
   }
-  if (permanent) Settings::SetInt(kPermanentPillKey, 1);
+  if (permanent) Settings::SetInt(Master::PermanentPillPrefsKey, 1);
 }
 
 void Master::CheckHappyPill() {

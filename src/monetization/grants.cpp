@@ -1,6 +1,7 @@
 // Master: what a completed purchase grants, and the no-ads state.
 #include "core/localization.h"
 #include "core/master.h"
+#include "core/persistent.h"
 #include "core/rounding.h"
 #include "monetization/products.h"
 #include "monetization/purchaser.h"
@@ -16,6 +17,10 @@ using enum Product::Kind;
 constexpr const char* kTotalPurchasesKey = "TOTAL_PURCHASES";
 constexpr int kFunnelLevel = 5;
 constexpr float kFollowUpOfferSeconds = 5;
+
+// The transactions that the settings have counted and mirror. Written with them in one file, so the count
+// and this list never disagree on the disk.
+PerLaunch<PersistentListString> mirroredTransactions{PersistentListString("GRANTED_TRANSACTIONS")};
 
 // `factor` doubles the cash tiers and the multipliers.
 void Grant(Master& master, const Product& product, double factor) {
@@ -61,14 +66,19 @@ bool IsSoldByAnOffer(Product::Kind kind) {
          kind == NoAds;
 }
 
-void ReportPurchase(const StoreProduct& product) {
-  PelkAnalytics::LogEvent(
-      "purchase",
-      {{"name", product.id}, {"price", product.localizedPrice}, {"currency", product.isoCurrencyCode}});
+bool KeepsAds(const Product* bought, const Orvia::IAPData* record) {
+  return bought != nullptr && bought->keepsAds && (record == nullptr || !record->removesAds);
 }
 
-// The second purchase is followed by the offer of one pack, the third by that of the other.
-void CountPurchase(Master& master) {
+bool IsMirrored(const std::string& transaction) {
+  return !transaction.empty() && std::ranges::count(mirroredTransactions->value(), transaction) > 0;
+}
+
+// The second purchase is followed by the offer of one pack, the third by that of the other. A transaction
+// that the settings have counted already is not counted again.
+void CountPurchase(Master& master, const std::string& transaction) {
+  if (IsMirrored(transaction)) return;
+  if (!transaction.empty()) mirroredTransactions->Add(transaction);
   const int before = Master::GetTotalPurchases();
   Settings::SetInt(kTotalPurchasesKey, DeltaDNAHandler::ConvertToInt(before + 1.0));
   if (before == 1) {
@@ -82,7 +92,9 @@ void CountPurchase(Master& master) {
 
 }  // namespace
 
-void Master::HandleIAP(const StoreProduct& product, bool restored) {
+void Master::HandleIAP(const StoreProduct& product) {
+  // First, so that no save can hold a part of the grant without it.
+  if (!product.transactionID.empty()) grantedTransactions.push_back(product.transactionID);
   Orvia::IAPData* record = GetIAP(product.id);
   const bool doubled = record != nullptr && record->doublePurchase;
   if (record != nullptr) {
@@ -102,13 +114,27 @@ void Master::HandleIAP(const StoreProduct& product, bool restored) {
   if (bought == nullptr || !bought->keepsAds) RemoveIntersFromPurchase();
 
   try {
-    if (!restored) ReportPurchase(product);
     if (doubled) ResetIAPDoubleOffer();
     ui->RefreshIAPEntries(bought != nullptr && bought->kind == Gems);
-    CountPurchase(*this);
+    CountPurchase(*this, product.transactionID);
   } catch (const std::exception& exception) {
     DeltaDNAHandler::LogError(Describe(exception, ": "));
   }
+}
+
+bool Master::HoldsTransaction(const std::string& transactionID) const {
+  return !transactionID.empty() && std::ranges::count(grantedTransactions, transactionID) > 0;
+}
+
+// The settings may have missed the grant: they are written after the life, and may have been lost with the
+// process. What they keep of it is set again; nothing is added to the life.
+void Master::MirrorPurchase(const StoreProduct& product) {
+  if (IsMirrored(product.transactionID)) return;
+  const Product* bought = Product::Find(product.id);
+  if (!KeepsAds(bought, GetIAP(product.id))) RemoveIntersFromPurchase();
+  if (bought != nullptr && bought->kind == HundredPack) Settings::SetInt(PermanentPillPrefsKey, 1);
+  Settings::SetFloat(GemsPrefsKey, DeltaDNAHandler::ConvertToFloat(gems));
+  CountPurchase(*this, product.transactionID);
 }
 
 double Master::GetCurrentPurchaseCashAmount(int tier) const {

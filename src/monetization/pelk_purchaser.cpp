@@ -3,8 +3,6 @@
 #include "core/master.h"
 #include "monetization/products.h"
 #include "monetization/purchaser.h"
-#include "services/delta_dna_handler.h"
-#include "services/sdk_call.h"
 
 void PelkPurchaser::BuyProductID(const std::string& /*productId*/) {
   Log::Info("BuyProductID FAIL. Not initialized.");
@@ -25,9 +23,8 @@ void PelkPurchaser::BuyNoAdsGatesCashPack() {
 }
 
 PurchaseProcessingResult PelkPurchaser::HandlePurchase(const StoreProduct& product) const {
-  master->HandleIAP(product, false);
-  TryQuietly([&] { DeltaDNAHandler::RecordTransaction(product); });
+  master->HandleIAP(product);
   master->Save();
-  Settings::Flush();
+  Purchaser::ReportPurchase(product);
   return PurchaseProcessingResult::Complete;
 }

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "core/master.h"
+#include "core/save/data_serialization.h"
+#include "core/save/save_manager.h"
 #include "monetization/products.h"
 #include "platform/sdk/sdk.h"
 #include "services/delta_dna_handler.h"
+#include "services/pelk_analytics.h"
 #include "services/sdk_call.h"
 #include "ui/ui_handler.h"
 
@@ -27,10 +30,35 @@ class SavesHeld {
   bool wasSaving_;
 };
 
-// Not through ForceSave, which keeps a failure to itself.
-bool WriteToDisk() {
+// The grants that the life on the disk holds, and the analytics have not heard of yet.
+PerLaunch<std::vector<StoreProduct>> unreported;
+
+bool SaveHolds(const std::string& fileName, const std::vector<std::string>& transactions) {
+  const std::optional<std::string> bytes = Application::Data().Read(fileName);
+  if (!bytes) return false;
+  const std::vector<std::string> held = SaveManager::Decode(*bytes).grantedTransactions;
+  return std::ranges::all_of(transactions, [&held](const std::string& transaction) {
+    return std::ranges::count(held, transaction) > 0;
+  });
+}
+
+void SendReports() {
+  for (const StoreProduct& product : std::exchange(*unreported, {})) Purchaser::ReportPurchase(product);
+}
+
+// Not through ForceSave, which keeps a failure to itself. The life is written twice, so that the backup holds
+// the grants as well, and only then the settings that mirror them. Tells whether all of it is on the disk.
+bool StoreGrants(Master& master) {
   try {
-    Master::instance->Save();
+    master.Save();
+    // As soon as the life on the disk holds the grant: one lost before then is granted, and reported, anew.
+    SendReports();
+    master.Save();
+    const std::string backup = SaveManager::DataSerialization::GetBackupName(Master::SaveFileName);
+    if (!SaveHolds(backup, master.grantedTransactions)) {
+      throw std::runtime_error("The backup does not hold the purchases yet.");
+    }
+    Settings::Hold(false);
     Settings::Flush();
     return true;
   } catch (const std::exception& exception) {
@@ -39,9 +67,9 @@ bool WriteToDisk() {
   }
 }
 
-void ReportTransaction(const StoreProduct& product) {
+void Report(const std::function<void()>& report) {
   try {
-    DeltaDNAHandler::RecordTransaction(product);
+    report();
   } catch (const std::exception& exception) {
     Log::Warning(Describe(exception, "\n"));
     DeltaDNAHandler::LogError(Describe(exception, "\n"));
@@ -140,22 +168,43 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
   // A life that failed to load is about to be replaced, and the grant would go with it.
   if (Master::Loading) return PurchaseProcessingResult::Pending;
 
-  const bool restored = WasOwnedAtStart(product.id);
-  {
-    const SavesHeld held;
-    Guarded([&] { master->HandleIAP(product, restored); });
+  // Ahead of the life's files, the settings would hold a purchase that the store delivers again, and the next
+  // grant would come on top of it.
+  Settings::Hold(true);
+  if (master->HoldsTransaction(product.transactionID)) {
+    // Granted before, and delivered again because the store did not hear that it was complete.
+    master->MirrorPurchase(product);
+  } else {
+    Grant(product);
   }
-  if (!restored) ReportTransaction(product);
-  // A crash between the write and the store's own note has the purchase delivered, and granted, once more:
-  // twice is better than never.
-  if (WriteToDisk()) return PurchaseProcessingResult::Complete;
+  if (StoreGrants(*master)) return PurchaseProcessingResult::Complete;
   ConfirmOnceStored(product.id);
   return PurchaseProcessingResult::Pending;
 }
 
+void Purchaser::Grant(const StoreProduct& product) {
+  {
+    const SavesHeld held;
+    Guarded([&] { master->HandleIAP(product); });
+  }
+  // A product that stays owned, and had a receipt at launch, was paid for and reported on an earlier install.
+  // A consumable with a receipt was only left pending: the life does not hold it, so it was never granted.
+  const bool restored = product.type == ProductType::NonConsumable && WasOwnedAtStart(product.id);
+  if (!restored) unreported->push_back(product);
+}
+
+void Purchaser::ReportPurchase(const StoreProduct& product) {
+  Report([&product] {
+    PelkAnalytics::LogEvent(
+        "purchase",
+        {{"name", product.id}, {"price", product.localizedPrice}, {"currency", product.isoCurrencyCode}});
+  });
+  Report([&product] { DeltaDNAHandler::RecordTransaction(product); });
+}
+
 void Purchaser::ConfirmOnceStored(const std::string& productId) {
   InvokeRepeating(productId, kStoreRetrySeconds, kStoreRetrySeconds, [this, productId] {
-    if (!WriteToDisk()) return;
+    if (!StoreGrants(*master)) return;
     Sdk<Store>().ConfirmPendingPurchase(productId);
     CancelInvoke(productId);
   });

@@ -44,6 +44,8 @@ class Purchaser : public StoreListener {
   static std::string GetPriceStringForProduct(const std::string& productId);
   static bool PurchasedContainsNoAds();
   static std::string GetRandomCashOrMult();
+  // The "purchase" event and the transaction; a failure of either is logged.
+  static void ReportPurchase(const StoreProduct& product);
 
   void BuyProductID(const std::string& productId);
   // Each does nothing for a number that has no product.
@@ -70,6 +72,8 @@ class Purchaser : public StoreListener {
 
  private:
   static bool WasOwnedAtStart(std::string_view productId);
+  // A purchase that the life does not hold yet; reported once the life on the disk holds it, unless restored.
+  void Grant(const StoreProduct& product);
   // Keeps trying to write a granted purchase to the disk, and only then reports it complete.
   void ConfirmOnceStored(const std::string& productId);
 

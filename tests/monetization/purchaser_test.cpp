@@ -1,3 +1,5 @@
+#include "core/save/data_serialization.h"
+#include "core/save/save_manager.h"
 #include "monetization/customer.h"
 #include "monetization/iap_entry.h"
 
@@ -29,32 +31,71 @@ TEST(Purchaser, UpdatingThePricesRewritesTheRowsOfTheTiers) {
   EXPECT_EQ(game.TextOf("ov2.cashtier3/price"), "4.99 USD");
 }
 
-TEST(Purchaser, APurchaseIsNeverLostAndNeverHalfGrantedWhereverThePowerFails) {
-  bool completed = false;
-  // The first two operations are the store's own, which notes the payment.
-  for (int operation = 3; !completed; ++operation) {
-    SCOPED_TRACE(operation);
-    ASSERT_LT(operation, 30);
-    TestGame game = SettledGame();
-    game.ExpectExceptions();
-    game.Do("Purchaser.BuyProductID", "ov2.100_dollar_pack");
-    Settings::Flush();
-    game.folder().FailFromOperation(operation);
-    ConfirmPurchase(game);
-    completed = !game.Events("store", "complete").empty();
-    game.Kill();
-    game.folder().StopFailing();
-    game.Launch();
-    game.Wait(1);
-
-    const int granted = game.master().GetIAP("ov2.100_dollar_pack")->purchaseCount;
-    EXPECT_GE(granted, 1);
-    EXPECT_LE(granted, completed ? 1 : 2);
-    EXPECT_EQ(game.master().cash, 20 + granted * 100'000);
-    EXPECT_EQ(game.master().multiplier, granted);
+// The purchase has reached the player exactly once, whole, and was counted once. It was reported once for
+// each time that it was granted into a life on the disk.
+void ExpectGrantedOnce(const TestGame& game, const std::string& productId, std::size_t reports = 1) {
+  const Master& master = game.master();
+  EXPECT_EQ(master.GetIAP(productId)->purchaseCount, 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
+  EXPECT_EQ(master.grantedTransactions.size(), 1);
+  EXPECT_TRUE(Master::AdsRemoved());
+  if (productId == "ov2.gems_2") {
+    EXPECT_EQ(master.gems, 17 + 300);
+  } else {
+    EXPECT_EQ(master.cash, 20 + 100'000);
+    EXPECT_EQ(master.multiplier, 1);
     EXPECT_EQ(Settings::GetInt("PERMANENT_HAPPY_PILL"), 1);
-    EXPECT_TRUE(Master::AdsRemoved());
-    EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  }
+  EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  EXPECT_EQ(game.Events("appAnalytics", "purchase").size(), reports);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), reports);
+}
+
+// Each operation on the disk fails in turn, while the purchase is paid, granted and stored: the store's own
+// file, the save's draft, the backup's, their renames, the settings and the store's file again. Either the
+// power goes and the player comes back, or that one write fails and the player quits by force a little later.
+// Then the save may be found damaged, and the backup taken instead.
+TEST(Purchaser, APurchaseIsGrantedOnceWhicheverWriteFailsAndWheneverThePowerGoes) {
+  for (const char* productId : {"ov2.100_dollar_pack", "ov2.gems_2"}) {
+    for (const auto [powerCut, damaged] : {std::pair{true, false}, {false, false}, {true, true}}) {
+      bool completed = false;
+      for (int operation = 1; !completed; ++operation) {
+        SCOPED_TRACE(std::string(productId) + (powerCut ? " cut at " : " failed at ") +
+                     std::to_string(operation) + (damaged ? ", save damaged" : ""));
+        ASSERT_LT(operation, 40);
+        TestGame game = SettledGame();
+        game.ExpectExceptions();
+        game.master().gems = 17;
+        // Into the backup as well.
+        game.master().Save();
+        game.master().Save();
+        game.Do("Purchaser.BuyProductID", productId);
+        Settings::Flush();
+        powerCut ? game.folder().FailFromOperation(operation) : game.folder().FailOperation(operation);
+        ConfirmPurchase(game);
+        completed = !game.Events("store", "complete").empty();
+        // A grant that reached only the save is lost with it, and granted again from the backup.
+        const std::string& backup =
+            game.folder().files.at(SaveManager::DataSerialization::GetBackupName(Master::SaveFileName));
+        const bool savedOnly = damaged && !game.Events("analytics", "transaction").empty() &&
+                               SaveManager::Decode(backup).grantedTransactions.empty();
+        // Long enough for the settings to be written in the background, not for the retry.
+        if (!powerCut) game.Wait(2);
+        game.Kill();
+        game.folder().StopFailing();
+        if (damaged) game.folder().files[Master::SaveFileName] = "damaged";
+        game.Launch();
+        game.Wait(1);
+        // The first two operations are the store's, which notes the payment; without it nothing was bought.
+        if (operation <= 2) {
+          EXPECT_EQ(game.master().GetIAP(productId)->purchaseCount, 0);
+          EXPECT_EQ(Master::GetTotalPurchases(), 0);
+          EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
+          continue;
+        }
+        ExpectGrantedOnce(game, productId, savedOnly ? 2 : 1);
+      }
+    }
   }
 }
 
@@ -63,16 +104,19 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
   game.ExpectExceptions();
   game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
   Settings::Flush();
-  // The store's file and the settings take two operations each; then comes the save.
-  game.folder().FailOperation(5);
+  // The store's file takes two operations; then comes the save's draft.
+  game.folder().FailOperation(3);
   ConfirmPurchase(game);
   EXPECT_TRUE(game.Events("store", "complete").empty());
+  EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
 
   game.Wait(6);
   EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
   game.Launch();
   game.Wait(1);
   EXPECT_EQ(game.master().cash, 20 + 2'500);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
 }
 
 TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {
@@ -89,6 +133,32 @@ TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {
   EXPECT_FALSE(game.IsShown("bannerAd"));
   game.Do("Purchaser.BuyNoAdsGatesCashPack");
   EXPECT_FALSE(game.CanTap("storeConfirm"));
+}
+
+// A restore delivers the product again, with the transaction that bought it.
+TEST(Purchaser, ARestoreGrantsTheNoAdsProductOnceToEachLifeAndReportsNothing) {
+  MemoryFolder::Files files;
+  {
+    TestGame game = SettledGame();
+    game.host().device.platform = DevicePlatform::IPhone;
+    Buy(game, "ov2.no_ads_cash_offer");
+    const double cash = game.master().cash;
+    game.Do("Purchaser.RestorePurchases");
+    game.Wait(0.1);
+    EXPECT_EQ(game.master().cash, cash);
+    EXPECT_EQ(Master::GetTotalPurchases(), 1);
+    files["store.json"] = game.folder().files.at("store.json");
+  }
+  TestGame game = SettledGame({.files = files});
+  game.host().device.platform = DevicePlatform::IPhone;
+  for (int restore = 0; restore < 2; ++restore) {
+    game.Do("Purchaser.RestorePurchases");
+    game.Wait(0.1);
+  }
+  EXPECT_GT(game.master().cash, 20);
+  EXPECT_EQ(game.master().GetIAP("ov2.no_ads_cash_offer")->purchaseCount, 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
+  EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
 }
 
 TEST(Purchaser, ARestoreTellsHowItWent) {

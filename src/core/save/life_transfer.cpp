@@ -70,6 +70,7 @@ void PlainValues(auto& master, auto& data, auto pair) {
   pair(master.bankTimeCapLevel, data.bankTimeCapLevel);
   pair(master.bankInterestCapLevel, data.bankInterestCapLevel);
   pair(master.workTimeReducer, data.workTimeReduction);
+  pair(master.grantedTransactions, data.grantedTransactions);
 }
 
 // The button also writes its label.

@@ -78,6 +78,9 @@ struct PlayerData {
   double gems = 0;
   std::int64_t bankTimeCapLevel = 0;
   std::int64_t bankInterestCapLevel = 0;
+  // The store's transactions that this life has been granted. The one member after the 68 of the first
+  // files: a version-tolerant reader that does not know it skips it, and a file without it has none.
+  std::vector<std::string> grantedTransactions;
 
   // Not saved: the lists and maps that the file lacked, and with "[]" those that lacked a row.
   std::set<std::string> gaps;
@@ -152,6 +155,7 @@ void Members(auto& visit, PlayerData& data) {
   visit("gems", data.gems);
   visit("bankTimeCapLevel", data.bankTimeCapLevel);
   visit("bankInterestCapLevel", data.bankInterestCapLevel);
+  visit("grantedTransactions", data.grantedTransactions);
 }
 
 }  // namespace SaveManager

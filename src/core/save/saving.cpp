@@ -20,13 +20,14 @@ class SavingScope {
   ~SavingScope() { Master::Saving = false; }
 };
 
-// The settings go first, since they record what has been paid. They are retried by themselves, and their
-// failure must not cost the life as well.
+// The settings follow the life, since some of them mirror what it was granted: ahead of it, they would hold a
+// purchase that the store still has to deliver. They are retried by themselves, and their failure must not
+// undo the save.
 void FlushSettings() {
   try {
     Settings::Flush();
   } catch (const std::exception& failure) {
-    Log::Warning(std::string("The settings were not written before the save. ") + failure.what());
+    Log::Warning(std::string("The settings were not written after the save. ") + failure.what());
   }
 }
 
@@ -56,10 +57,10 @@ void Master::ForceSave() { TrySave(); }
 void Master::Save() {
   if (dataErased) return;
   const SavingScope saving;
-  FlushSettings();
   SaveManager::PlayerData data = CollectPlayerData();
   PrepareForSaving(data);
   DataSerialization::BinarySave(SaveFileName, &data);
+  FlushSettings();
   Log::Info("Game saved!");
 }
 

@@ -11,8 +11,8 @@ namespace SaveManager {
 namespace {
 
 // Without one of these the authored rows stand.
-constexpr std::array<std::string_view, 7> kOptionalLists{"jobs",     "majors",  "furniture",  "IAPDatas",
-                                                         "missions", "avatars", "cashStimuli"};
+constexpr std::array<std::string_view, 8> kOptionalLists{
+    "jobs", "majors", "furniture", "IAPDatas", "missions", "avatars", "cashStimuli", "grantedTransactions"};
 
 constexpr double kMostHouseExpansions = 1000;
 constexpr int kMostTimeReductionPercent = 99;

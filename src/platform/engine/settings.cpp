@@ -38,4 +38,6 @@ const Settings::Values& Settings::All() { return Store().values(); }
 
 void Settings::Flush() { Store().Flush(); }
 
+void Settings::Hold(bool held) { Store().Hold(held); }
+
 void Settings::EraseForGood() { Store().EraseForGood(); }

@@ -25,6 +25,9 @@ class Settings {
 
   // Writes if anything changed. Throws when the write fails; the changes then stay pending.
   static void Flush();
+  // While held, the file is not written at all and the changes stay pending, so that values that mirror
+  // another file cannot reach the disk before that file does.
+  static void Hold(bool held);
   // Deletes every key and the file, and writes nothing more in this launch.
   static void EraseForGood();
 };

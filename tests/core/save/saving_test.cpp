@@ -62,17 +62,23 @@ TEST(Saving, AFailureAtAnyStepLosesNothingAndClaimsNoSuccess) {
   }
 }
 
-TEST(Saving, TheSettingsGoFirstButTheirFailureDoesNotStopTheSave) {
+TEST(Saving, TheSettingsFollowTheLifeAndTheirFailureDoesNotUndoIt) {
   TestGame game;
+  game.ExpectExceptions();
+  SaveWithCash(game, 6);
   Settings::SetInt("FIRST", 1);
-  game.folder().FailFromOperation(3);
-  EXPECT_THROW(game.master().Save(), std::runtime_error);
-  EXPECT_THAT(game.folder().files.at("settings.txt"), testing::HasSubstr("FIRST"));
-
-  Settings::SetInt("SECOND", 1);
   game.folder().FailOperation(1);
   SaveWithCash(game, 7);
-  EXPECT_EQ(CashIn(game, kSave), 7);
+  EXPECT_EQ(CashIn(game, kSave), 6);
+  EXPECT_THAT(game.folder().files.at("settings.txt"), Not(testing::HasSubstr("FIRST")));
+
+  // After the four of the life: its draft, the backup's, and their renames.
+  game.folder().FailOperation(5);
+  SaveWithCash(game, 8);
+  EXPECT_EQ(CashIn(game, kSave), 8);
+  EXPECT_THAT(game.folder().files.at("settings.txt"), Not(testing::HasSubstr("FIRST")));
+  game.Wait(1);
+  EXPECT_THAT(game.folder().files.at("settings.txt"), testing::HasSubstr("FIRST"));
 }
 
 TEST(Saving, WithAFullDiskTheGamePlaysExactlyAsWithout) {

@@ -43,11 +43,27 @@ std::string NullMembers(int count) {
 }
 
 TEST(SaveStream, TheSampleReadsToItsValuesAndSurvivesBeingWritten) {
-  const OrderedJson expected = OrderedJson::parse(ReadTestData("midgame.json"));
+  OrderedJson expected = OrderedJson::parse(ReadTestData("midgame.json"));
+  // Its life was written before the transactions were kept.
+  expected["grantedTransactions"] = OrderedJson::array();
   const PlayerData data = SaveManager::Decode(SampleSave());
   EXPECT_EQ(JsonOf(data), expected);
-  EXPECT_THAT(data.gaps, testing::IsEmpty());
-  EXPECT_EQ(JsonOf(SaveManager::Decode(SaveManager::Encode(data))), expected);
+  EXPECT_THAT(data.gaps, ElementsAre("grantedTransactions"));
+
+  PlayerData kept = data;
+  kept.grantedTransactions = {"GPA.3372-0001", "local-2"};
+  expected["grantedTransactions"] = {"GPA.3372-0001", "local-2"};
+  EXPECT_EQ(JsonOf(SaveManager::Decode(SaveManager::Encode(kept))), expected);
+}
+
+// A life's record has one member more than the sample's, at the end: a list of texts.
+std::string WithTransactions(const std::string& description, std::size_t nameLength, std::uint32_t members) {
+  const std::size_t typesStart = description.size() - members;
+  return description.substr(0, nameLength) + Int(static_cast<std::int32_t>(members + 1)) +
+         description.substr(nameLength + sizeof(std::int32_t),
+                            typesStart - nameLength - sizeof(std::int32_t)) +
+         Name("grantedTransactions") + description.substr(typesStart) +
+         static_cast<char>(BinaryType::SystemClass);
 }
 
 // Our own reader would accept much that another would not.
@@ -66,7 +82,10 @@ TEST(SaveStream, ClassesAreDescribedAsInTheSample) {
     if (object.kind != ObjectGraph::Object::Kind::Class || !classes.insert(object.bytes).second) continue;
     // From the class's name to its members' types, which follow the last name.
     const std::string_view last = object.length == 0 ? object.bytes : graph.MembersOf(object).back().name;
-    const std::string description(object.bytes.begin(), last.end() + object.length);
+    std::string description(object.bytes.begin(), last.end() + object.length);
+    if (object.bytes == "SaveManager.PlayerData") {
+      description = WithTransactions(description, object.bytes.size(), object.length);
+    }
     EXPECT_NE(written.find(description), std::string::npos) << object.bytes;
   }
   EXPECT_EQ(classes.size(), 33);

@@ -122,7 +122,7 @@ void SettingsStore::Delete(std::string_view key) {
 }
 
 void SettingsStore::Flush() {
-  if (!changed_ || erased_) return;
+  if (!changed_ || erased_ || held_) return;
   std::string text;
   for (const auto& [key, value] : values_) {
     text += Escape(key, '=') + '=' + std::visit([](const auto& held) { return Write(held); }, value) + '\n';

@@ -15,6 +15,7 @@ class SettingsStore {
   void Set(std::string_view key, Settings::Value value);
   void Delete(std::string_view key);
   void Flush();
+  void Hold(bool held) { held_ = held; }
   // Logs a failure instead of throwing, and only the first of a run of failures.
   void FlushInBackground();
   void EraseForGood();
@@ -28,4 +29,5 @@ class SettingsStore {
   bool changed_ = false;
   bool erased_ = false;
   bool failing_ = false;
+  bool held_ = false;
 };
