@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kSecondsPerAct = 1;
 // Timers catch up within a frame, so long frames play the same game in a fraction of the time.
 constexpr double kFrameSeconds = 0.125;
 // In acts.
@@ -17,13 +16,13 @@ void Bot::Tap(const Route& route) { Touch(Reach(route)); }
 
 void Bot::Type(const Route& route, const std::string& text) {
   game_.player().Type(Reach(route), text);
-  Wait(kSecondsPerAct);
+  Wait(pace_.secondsPerAct);
 }
 
 void Bot::Press(const std::string& button) {
   for (int acts = 0; acts < kPatience; ++acts) {
     if (Node* node = Tappable(button)) return Touch(*node);
-    if (button == "adClose" || !SitOutAd()) Wait(kSecondsPerAct);
+    if (button == "adClose" || !SitOutAd()) Wait(pace_.secondsPerAct);
   }
   GiveUp("press " + button);
 }
@@ -41,6 +40,16 @@ void Bot::Wait(double seconds) {
   }
 }
 
+void Bot::PlayUntil(const std::function<bool()>& done, double minutes, const std::function<void()>& step) {
+  const double deadline = Minutes() + minutes;
+  for (Settle(); !done(); Settle()) {
+    if (Minutes() > deadline) throw CannotPlay("Not there after " + std::to_string(minutes) + " minutes.");
+    step();
+    // A long life would pile up too many.
+    game_.ClearEvents();
+  }
+}
+
 Node& Bot::Reach(const Route& route) {
   for (int acts = 0; acts < kPatience; ++acts) {
     Settle();
@@ -49,15 +58,34 @@ Node& Bot::Reach(const Route& route) {
     for (auto step = route.rbegin() + 1; step != route.rend() && furthest == nullptr; ++step) {
       furthest = Tappable(*step);
     }
-    furthest != nullptr ? Touch(*furthest) : Wait(kSecondsPerAct);
+    furthest != nullptr ? Touch(*furthest) : Wait(pace_.secondsPerAct);
   }
   GiveUp("reach " + route.back());
 }
 
 void Bot::Touch(Node& node) {
+  toast_.clear();
+  Read();
+  // Something may have opened over it meanwhile.
+  if (!game_.player().CanTap(node)) return;
   game_.player().Tap(node);
-  Wait(kSecondsPerAct);
+  toast_ = game_.Toast();
+  Wait(pace_.secondsPerAct);
   for (int frames = 0; frames < kPatience && game_.ui().blocker->IsActive(); ++frames) Wait(kFrameSeconds);
+}
+
+void Bot::Read() {
+  const ChooseBox& box = *game_.ui().chooseBox;
+  std::string shown;
+  if (box.IsOpen()) {
+    shown = box.titleText->text() + "\n" + box.mainMessageText->text();
+  } else if (game_.IsShown("acceptRewardBtn")) {
+    shown = "acceptRewardBtn";
+  } else if (game_.IsShown("consentAccept")) {
+    shown = "consentAccept";
+  }
+  if (!shown.empty() && shown != read_) Wait(pace_.readingSeconds);
+  read_ = shown;
 }
 
 Node* Bot::Tappable(const std::string& name) const {
@@ -101,7 +129,7 @@ bool Bot::FollowTutorial() {
     if (asksForDoubleTap) game_.player().Tap(*next);
     Touch(*next);
   } else if (!AnswerDialog()) {
-    Wait(kSecondsPerAct);
+    Wait(pace_.secondsPerAct);
   }
   return true;
 }
@@ -111,7 +139,7 @@ bool Bot::AnswerDialog() {
   if (!box.IsOpen()) return false;
   if (Node* field = Tappable("chooseBox/box/inputField")) {
     game_.player().Type(*field, kName);
-    Wait(kSecondsPerAct);
+    Wait(pace_.secondsPerAct);
   }
   // Offers put the ad or the price on the left, or else on their only button, beside a cross.
   for (Node* button : {&*box.closeButtonObject, &box.rightButton->node(), &box.triButtonRight->node(),

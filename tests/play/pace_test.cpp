@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "play/newcomer.h"
 #include "play/sensible_player.h"
 #include "progression/mission_system.h"
 
@@ -56,27 +57,35 @@ void ExpectAQuietFirstQuarterHour(const TestGame& game, const std::vector<Note>&
   EXPECT_LE(Measured("other dialogs in the first 15 minutes", others), 22);
 }
 
-TEST(Pace, AFirstLifeReachesEachMomentInItsTime) {
-  TestGame game = FreshInstall();
-  SensiblePlayer player(game);
-  const Master& master = game.master();
-  struct Moment {
-    const char* what;
-    double earliest, latest;
-    std::function<bool()> reached;
-  };
-  const Moment moments[] = {
-      {"first promotion", 1, 3, [&] { return master.jobChanges >= 2; }},
-      {"level 5", 3, 12, [] { return Master::GetCurrentLevel() >= 5; }},
-      {"can afford the business", 15, 45, [&] { return master.cash >= SensiblePlayer::kBusinessPrice; }},
-      {"a prestige gain of 2", 60, 180, [&] { return master.GetMultiplier() >= 2; }},
-  };
+struct Moment {
+  const char* what;
+  double earliest, latest;
+  std::function<bool()> reached;
+};
+
+// In turn, in minutes since the launch. A late one is still measured, up to twice its time.
+template <class Player>
+void ExpectEachMomentInItsTime(Player& player, const std::vector<Moment>& moments) {
   for (const Moment& moment : moments) {
-    player.PlayUntil(moment.reached, moment.latest);
+    player.PlayUntil(moment.reached, 2 * moment.latest);
     const double minutes = Measured(moment.what, player.bot.Minutes());
     EXPECT_GE(minutes, moment.earliest) << moment.what;
     EXPECT_LE(minutes, moment.latest) << moment.what;
   }
+}
+
+bool Promoted(const Master& master) { return master.jobChanges >= 2; }
+
+TEST(Pace, AFirstLifeReachesEachMomentInItsTime) {
+  TestGame game = FreshInstall();
+  SensiblePlayer player(game);
+  const Master& master = game.master();
+  ExpectEachMomentInItsTime(
+      player,
+      {{"first promotion", 1, 3, [&] { return Promoted(master); }},
+       {"level 5", 3, 12, [] { return Master::GetCurrentLevel() >= 5; }},
+       {"can afford the business", 15, 45, [&] { return master.cash >= SensiblePlayer::kBusinessPrice; }},
+       {"a prestige gain of 2", 60, 180, [&] { return master.GetMultiplier() >= 2; }}});
 
   const Note lull = LongestWait(player.novelties, player.bot.Minutes());
   EXPECT_LE(Measured("longest wait for something new: " + lull.what, lull.minutes), 12);
@@ -84,6 +93,17 @@ TEST(Pace, AFirstLifeReachesEachMomentInItsTime) {
   EXPECT_LE(Measured("longest wait for a mission: " + mission.what, mission.minutes), 20);
   EXPECT_LE(Measured("percent of the earnings from missions", 100 * MissionCash() / master.lifetimeCash), 25);
   ExpectAQuietFirstQuarterHour(game, player.bot.interruptions());
+  EXPECT_EQ(master.deathCount, 0);
+}
+
+// Slower, and guided only by what the game shows.
+TEST(Pace, ANewcomerIsPromotedSoonAndReachesLevel5InAQuarterOfAnHour) {
+  TestGame game = FreshInstall();
+  Newcomer newcomer(game);
+  const Master& master = game.master();
+  ExpectEachMomentInItsTime(newcomer,
+                            {{"a newcomer's first promotion", 0, 6, [&] { return Promoted(master); }},
+                             {"a newcomer's level 5", 0, 15, [] { return Master::GetCurrentLevel() >= 5; }}});
   EXPECT_EQ(master.deathCount, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/list_sorters.h"
+#include "minigames/stocks/stock_market.h"
 
 using namespace Orvia;
 
@@ -95,6 +96,22 @@ void Routines::Transfer(const std::string& button, double amount) {
 void Routines::TradeOneShare(const std::string& button) {
   bot_.Type({"OpenTown", "OpenStocks", "stockInput"}, "1");
   bot_.Tap({"OpenTown", "OpenStocks", button});
+}
+
+bool Routines::Trade(const std::string& action, double spare) {
+  const Stock& stock = master().stockMarket->stocks.at(master().stockMarket->currentStock);
+  if (action == "withdraw" && master().bankBalance >= 1) {
+    Transfer("Withdraw", master().bankBalance);
+  } else if ((action == "deposit" || action == "withdraw") && master().cash > 2 * spare) {
+    Transfer("Deposit", spare);
+  } else if (action == "sell_stock" && stock.sharesOwned > 0) {
+    TradeOneShare("SellStock");
+  } else if (action.ends_with("_stock") && master().cash > stock.price + spare) {
+    TradeOneShare("BuyStock");
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void Routines::OpenBusiness() { bot_.Tap({"OpenTown", "OpenBusiness", "BuyBusiness"}); }

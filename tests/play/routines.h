@@ -17,6 +17,8 @@ class Routines {
   void WorkAtBusiness();
 
   void Sleep();
+  // Sleeps until rested, eating when hunger calls for it.
+  void Recover();
   // Tells whether there was food, or the cash for some.
   bool Eat();
   void Apply(const Orvia::Job& job);
@@ -28,6 +30,9 @@ class Routines {
   void Transfer(const std::string& button, double amount);
   // `button` is "BuyStock" or "SellStock".
   void TradeOneShare(const std::string& button);
+  // Banks or trades a little, if that is what a mission's action asks for and it can, keeping `spare` cash.
+  // Tells whether it did.
+  bool Trade(const std::string& action, double spare);
   void OpenBusiness();
   void UpgradeBusiness();
   void Hire(int applicant);
@@ -36,7 +41,6 @@ class Routines {
 
  private:
   void PrepareFor(double energyCost);
-  void Recover();
   bool RestockFridge();
   Master& master() const { return game_.master(); }
 

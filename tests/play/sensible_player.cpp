@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "minigames/stocks/stock_market.h"
 #include "progression/mission_system.h"
 #include "simulation/business.h"
 
@@ -24,14 +23,7 @@ bool IsLocked(const std::optional<RVGate>& gate) { return gate && gate->active; 
 }  // namespace
 
 void SensiblePlayer::PlayUntil(const std::function<bool()>& done, double minutes) {
-  const double deadline = bot.Minutes() + minutes;
-  for (bot.Settle(); !done(); bot.Settle()) {
-    if (bot.Minutes() > deadline)
-      throw CannotPlay("Not there after " + std::to_string(minutes) + " minutes.");
-    Step();
-    // A long life would pile up too many.
-    game_.ClearEvents();
-  }
+  bot.PlayUntil(done, minutes, [this] { Step(); });
 }
 
 void SensiblePlayer::PlayFor(double minutes) {
@@ -48,27 +40,13 @@ void SensiblePlayer::Step() {
 bool SensiblePlayer::FollowMission() {
   const Mission* mission = MissionSystem::GetCurMission();
   if (mission == nullptr) return false;
-  const Stock& stock = master().stockMarket->stocks.at(master().stockMarket->currentStock);
-  const std::string& action = mission->action;
   if (mission->complete) {
     routines.ClaimMission();
     claims.push_back({bot.Minutes(), mission->label});
     return Enjoy("mission " + mission->label);
   }
-  if (action == "hire") return HireSomeone();
-
-  if (action == "withdraw" && master().bankBalance >= 1) {
-    routines.Transfer("Withdraw", master().bankBalance);
-  } else if ((action == "deposit" || action == "withdraw") && master().cash > 2 * kFoodMoney) {
-    routines.Transfer("Deposit", kFoodMoney);
-  } else if (action == "sell_stock" && stock.sharesOwned > 0) {
-    routines.TradeOneShare("SellStock");
-  } else if (action.ends_with("_stock") && master().cash > stock.price + kFoodMoney) {
-    routines.TradeOneShare("BuyStock");
-  } else {
-    return false;
-  }
-  return true;
+  if (mission->action == "hire") return HireSomeone();
+  return routines.Trade(mission->action, kFoodMoney);
 }
 
 bool SensiblePlayer::TakeBetterJob() {

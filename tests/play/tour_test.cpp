@@ -9,12 +9,15 @@
 #include "drive/audit.h"
 #include "minigames/casino/casino.h"
 #include "minigames/cooking/cook.h"
+#include "minigames/cooking/cooking_game_manager.h"
+#include "minigames/cooking/meal_layout.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/sdk/ads.h"
 #include "platform/sdk/sdk.h"
 #include "progression/mission_system.h"
 #include "progression/random_events_handler.h"
 #include "support/habits.h"
+#include "ui/choose_box.h"
 #include "ui/menu.h"
 #include "ui/tutorial/tutorial_controller.h"
 
@@ -112,6 +115,7 @@ class Tour : public testing::TestWithParam<Setting> {
       ASSERT_LT(steps, 30);
       const TutorialDialogue& step = *TutorialController::instance->currentFlow()->GetCurrentDialogue();
       Look("Tutorial" + step.title);
+      ExpectItsSubjectsInSight(step.title);
       const auto buttons = {"centerButton", "leftButton", "triButtonLeft"};
       const auto* button =
           std::ranges::find_if(buttons, [this](const char* name) { return game.CanTap(name); });
@@ -128,6 +132,34 @@ class Tour : public testing::TestWithParam<Setting> {
   TestGame game;
 
  private:
+  // What the words of a step are about, besides the targets that its overlays mark.
+  std::vector<Node*> SubjectsOf(const std::string& step) const {
+    if (step == "FindJob" || step == "Work" || step == "Promotion") return {&game.Find("curJobDesc")};
+    std::vector<Node*> cookers;
+    if (step == "TapIngredient2") {
+      for (const Handle<Location>& station : CookingGameManager::instance->locations()) {
+        if (station->locationData->locationType == LocationData::Type::Transition)
+          cookers.push_back(&station->node());
+      }
+    }
+    return cookers;
+  }
+
+  // A hint that covers what it explains explains nothing.
+  void ExpectItsSubjectsInSight(const std::string& step) const {
+    const ChooseBox& box = *game.ui().chooseBox;
+    if (!box.IsOpen()) return;
+    std::vector<Node*> subjects = SubjectsOf(step);
+    for (const Handle<Node>& overlay : TutorialController::instance->tempObjects) {
+      if (overlay) subjects.push_back(overlay.Get());
+    }
+    const Rect bubble = box.rectTrans->WorldBounds();
+    for (const Node* subject : subjects) {
+      EXPECT_TRUE(bubble.Intersection(subject->WorldBounds()).IsEmpty())
+          << GetParam().name << ": the step " << step << " covers " << subject->name();
+    }
+  }
+
   // Twice, as the kitchen's bin needs.
   void TapUnderTheHand() {
     for (const Handle<Node>& overlay : TutorialController::instance->tempObjects) {

@@ -150,7 +150,8 @@ TEST(Work, TheSecondJobAsksForAReviewAndLaterUpgradesShowAnAd) {
 TEST(Work, ThePromotionAlertShowsUntilTheJobsAreLookedAt) {
   TestGame game({.settings = {{"showed_promote_tut_Cashier", 1}}});
   Take(game, "EntryJobs", "Dishwasher");
-  game.master().totalExp = 28;
+  // Two shifts short of it.
+  game.master().totalExp = game.master().GetJob("Cashier")->data.expReq - 2;
   WorkAShift(game);
   EXPECT_FALSE(game.IsShown("nextJobAlert"));
   WorkAShift(game);
