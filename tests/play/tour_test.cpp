@@ -180,6 +180,7 @@ TEST_P(Tour, Screens) {
 
   Open("Avatars");
   LookAfterTap("graduate");
+  ReadWhatOpened(game);
   game.Tap("unlockAchievementSubMenu/card/close");
   game.Do("UIHandler.CloseMenu", "Avatars");
   Open("CashShop");
@@ -277,6 +278,7 @@ TEST_P(Tour, Dialogs) {
                            &Master::CheckRemoveAdsAndGatesPopUp, &Master::CheckThirtyDollarPackPopUp,
                            &Master::CheckHundredDollarPackPopUp}) {
     (master.*offer)();
+    ReadWhatOpened(game);
     while (game.IsShown("chooseBox")) {
       Look("Offer" + std::to_string(++offers));
       game.Tap("rightButton");
@@ -301,6 +303,7 @@ TEST_P(Tour, Dialogs) {
   LookAtDialog("Away");
   Sdk<Ads>().Show(AdFormat::Interstitial, "tour");
   Look("AdBreak");
+  ReadWhatOpened(game);
   game.Tap("adClose");
   master.SetHealth(0);
   LookAtDialog("Death");

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "progression/daily_rewards_system.h"
-#include "support/test_game.h"
+#include "support/habits.h"
 
 namespace {
 
@@ -12,6 +12,7 @@ TestGame GameWithOpenCalendar(GameOptions options = {}) {
   game.Wait(3);
   Settings::DeleteKey(DailyRewardsSystem::kRewardStampKey);
   DailyRewardsSystem::Show();
+  ReadWhatOpened(game);
   return game;
 }
 
@@ -56,6 +57,7 @@ TEST(DailyRewards, EachDayPaysOnce) {
   EXPECT_EQ(LookOf(game, "day1"), "calendar/taken");
   EXPECT_EQ(LookOf(game, "day2"), "calendar/today");
   EXPECT_EQ(LookOf(game, "day3"), "calendar/ahead");
+  ReadWhatOpened(game);
   game.Tap("acceptRewardBtn");
   EXPECT_EQ(game.master().cash, cash + 125);
   EXPECT_EQ(game.Events("analytics", "daily_reward").back().Get("daily_reward_id"), "day_2_cash_reward");

@@ -80,6 +80,7 @@ TEST(RandomEvents, AnEventWithOneOutcomeCanBeWavedAway) {
   event.title = event.message = "RANDOM_EVENT_SURVEY_TITLE";
   event.possibleOutcomes = {Outcome(Reward::Cash, 5)};
   event.Execute();
+  ReadWhatOpened(game);
   game.Tap("rightButton");
   EXPECT_EQ(game.master().randomEventsCompleted, 0);
   EXPECT_FALSE(game.IsShown("grayer"));
@@ -113,11 +114,13 @@ TEST(EventOutcome, AnOfferChangesNothingUntilItsAdIsWatched) {
   outcome.rewardedVideoToClaim = true;
   outcome.karmaImpact = 2;
   outcome.Execute(0);
+  ReadWhatOpened(game);
   game.Tap("rightButton");
   EXPECT_EQ(game.master().cash, 20);
   EXPECT_EQ(game.master().karma, 0);
 
   outcome.Execute(0);
+  ReadWhatOpened(game);
   game.Tap("leftButton");
   WatchAd(game);
   EXPECT_EQ(game.master().cash, 70);
@@ -175,6 +178,7 @@ TEST(EventOutcome, ADebtBuysNothingSurvivesARestartAndCanBeWorkedOff) {
   EXPECT_EQ(game.DialogTitle(), game.Text("POPUP_ARRESTED_TITLE"));
   EXPECT_EQ(master.cash, -20);
 
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   master.ApplyForJob("Dishwasher");
   for (int shift = 0; shift < 5; ++shift) {
@@ -218,6 +222,7 @@ TEST(EventOutcome, EveryShippedOneRunsAndTellsItsResult) {
             outcome.ClaimReward();
           }
           expectASentence();
+          ReadWhatOpened(game);
           game.Tap("centerButton");
         }
       }

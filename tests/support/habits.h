@@ -6,6 +6,10 @@
 // Long enough for a rewarded ad to pay.
 inline constexpr double kWholeAdSeconds = 3.1;
 
+// What opened by itself, from a clock, the launch or a service's answer, takes taps once it has stood this
+// long. A player reads it first.
+inline void ReadWhatOpened(TestGame& game) { game.Wait(TapGuard::kSeconds); }
+
 // The ad is on screen, or about to be.
 inline void WatchAd(TestGame& game, double seconds = kWholeAdSeconds) {
   game.Wait(seconds);

@@ -1,7 +1,7 @@
 // The dialog, the toast, the menu stack and the options.
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "support/habits.h"
 #include "ui/choose_box.h"
 #include "ui/vibration_handler.h"
 
@@ -15,6 +15,7 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   ui.Choice("Offer", "Buy", {{"Yes", [&] { taps += "old"; }}, ui.CloseButton()},
             {.showBlocker = true, .iconSprite = box.gemsSprite, .warningText = "No ads"});
   box.StyleAsPurchase();
+  ReadWhatOpened(game);
   EXPECT_TRUE(game.CanTap("box/close"));
   EXPECT_FALSE(game.CanTap("OpenBank"));
 
@@ -26,6 +27,7 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   EXPECT_EQ(box.midBGImage->sprite(), box.grayFrameDarkSprite);
   EXPECT_TRUE(game.CanTap("OpenBank"));
 
+  ReadWhatOpened(game);
   game.Tap("leftButton");
   EXPECT_EQ(taps, "new");
   EXPECT_TRUE(box.IsOpen()) << "only an action closes it";

@@ -154,7 +154,7 @@ void Player::Drag(Vec2 from, Vec2 to) {
 
 void Player::Do(const Action& action) {
   try {
-    ActionTable::Run(action);
+    runtime_.ActAsPlayer([&action] { ActionTable::Run(action); });
   } catch (const BadAction&) {
     throw;
   } catch (const std::exception& exception) {
@@ -191,7 +191,10 @@ Player::Aim Player::AimAtVisiblePart(const Node& node) const {
     }
   }
   const Node* hit = runtime_.HitTest(visible.Center());
-  return {hit == nullptr ? "nothing catches a tap there" : "the tap would go to " + hit->Path(), {}};
+  if (hit == nullptr) return {"nothing catches a tap there", {}};
+  if (const auto* guard = hit->Get<TapGuard>(); guard != nullptr && guard->Holding())
+    return {hit->Path() + " opened by itself a moment ago and takes no tap yet", {}};
+  return {"the tap would go to " + hit->Path(), {}};
 }
 
 void Player::RequireRunning() const {
