@@ -51,6 +51,40 @@ TEST(RandomEvents, TheClockSkipsATickThatFindsADialogOpen) {
   EXPECT_EQ(answer.Get<int>("random_event_cnt"), game.master().randomEventsCompleted);
 }
 
+// The clock opens an event while the player may be tapping the screen under it.
+TEST(RandomEvents, AQuickTapLeavesANewEventOpenAndADeliberateOneAnswersIt) {
+  TestGame game;
+  RandomEvent event;
+  event.label = "survey";
+  event.title = "RANDOM_EVENT_SURVEY_TITLE";
+  event.message = "RANDOM_EVENT_SURVEY_TITLE";
+  event.possibleOutcomes = {Outcome(Reward::Cash, 5), Outcome(Reward::Cash, 5)};
+  Handler().commonRandomEvents = {event};
+  for (auto* pool : {&Handler().workRandomEvents, &Handler().schoolRandomEvents, &Handler().stockRandomEvents,
+                     &Handler().homeRandomEvents})
+    pool->clear();
+  Handler().percentChancePerMinuteCommon = 1;
+  game.Wait(59.5);
+  for (int frame = 0; frame < 60 && game.DialogTitle().empty(); ++frame) game.Wait(Player::kFrameSeconds);
+  ASSERT_EQ(game.DialogTitle(), game.Text(event.title));
+
+  constexpr double kQuickTapSeconds = 0.167;
+  game.Wait(kQuickTapSeconds);
+  EXPECT_FALSE(game.CanTap("leftButton"));
+  game.player().Touch(game.Find("leftButton").WorldBounds().Center());
+  EXPECT_EQ(game.DialogTitle(), game.Text(event.title));
+  EXPECT_TRUE(game.Events("analytics", "random_event").empty());
+  EXPECT_EQ(game.master().randomEventsCompleted, 0);
+
+  ReadWhatOpened(game);
+  game.Tap("leftButton");
+  EXPECT_EQ(game.master().randomEventsCompleted, 1);
+  // The result took the event's place in answer to the tap, so it takes the next one at once.
+  EXPECT_EQ(game.DialogTitle(), game.Text("RANDOM_EVENT_OUT_TITLE"));
+  game.Tap("centerButton");
+  EXPECT_EQ(game.DialogTitle(), "");
+}
+
 TEST(RandomEvents, TheDrawPicksTheTierAndPrefersTheOpenScreen) {
   TestGame game;
   game.Wait(3);

@@ -35,6 +35,74 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   EXPECT_FALSE(box.IsOpen());
 }
 
+// Runs frames until the node is shown, for at most that long.
+void WaitUntilShown(TestGame& game, std::string_view node, double seconds) {
+  for (double waited = 0; waited < seconds && !game.IsShown(node); waited += Player::kFrameSeconds)
+    game.Wait(Player::kFrameSeconds);
+  ASSERT_TRUE(game.IsShown(node)) << node << " did not open";
+}
+
+TEST(Dialog, WhatOpensByItselfAnswersOnlyOnceItHasStood) {
+  struct Case {
+    const char* what;
+    void (*open)(TestGame&);
+    const char* control;
+    bool (*answered)(TestGame&);
+  };
+  const Case cases[] = {
+      {"the timed offer",
+       [](TestGame& game) {
+         Master::TotalSeconds = 600;
+         WaitUntilShown(game, "chooseBox", 31);
+       },
+       "leftButton", [](TestGame& game) { return game.IsShown("storeSheet"); }},
+      {"earnings for time away, at the launch",
+       [](TestGame& game) {
+         game.master().bankBalance = 100'000;
+         game.Restart(3600);
+       },
+       "rightButton", [](TestGame& game) { return !game.IsShown("chooseBox"); }},
+      {"the review prompt, when the store answers",
+       [](TestGame& game) {
+         game.master().ShowReviewPrompt();
+         WaitUntilShown(game, "star4", 1);
+       },
+       "star4", [](TestGame& game) { return !game.Events("review", "rate").empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    ASSERT_NO_FATAL_FAILURE(c.open(game));
+    EXPECT_FALSE(game.CanTap(c.control));
+    game.player().Touch(game.Find(c.control).WorldBounds().Center());
+    EXPECT_FALSE(c.answered(game));
+    ReadWhatOpened(game);
+    game.Tap(c.control);
+    EXPECT_TRUE(c.answered(game));
+  }
+}
+
+// A timer opens it over a screen that the player is tapping.
+TEST(Dialog, AnEarlyTapOnOneThatOpenedByItselfReachesNothingBehindIt) {
+  TestGame game;
+  UIHandler& ui = game.ui();
+  int behind = 0;
+  ui.safeAreaMain->AddChild("behind", Fill()).Add<Button>().onClick.Subscribe([&behind] { ++behind; });
+  ui.master->Invoke("surprise", 0.1f, [&ui] { ui.Choice("", "OPTIONS_SAVE", {ui.CloseButton()}); });
+  game.Wait(0.2);
+  game.player().Touch(game.Find("centerButton").WorldBounds().Center());
+  EXPECT_EQ(behind, 0);
+  EXPECT_TRUE(ui.chooseBox->IsOpen());
+
+  // Without a blocker the rest of the screen is still the player's.
+  game.player().Touch({20, kCanvasSize.y / 2});
+  EXPECT_EQ(behind, 1);
+  ReadWhatOpened(game);
+  game.Tap("centerButton");
+  EXPECT_FALSE(ui.chooseBox->IsOpen());
+  EXPECT_EQ(behind, 1);
+}
+
 TEST(Dialog, LaysTheMessageOutByItsFormTitleAndWarning) {
   TestGame game;
   UIHandler& ui = game.ui();

@@ -17,6 +17,17 @@ Control* ControlAround(const Node* node) {
   return nullptr;
 }
 
+const Node* HoldingGuardAround(const Node* node) {
+  for (; node != nullptr; node = node->parent()) {
+    if (const auto* guard = node->Get<TapGuard>(); guard != nullptr && guard->Holding()) return node;
+  }
+  return nullptr;
+}
+
+std::string StillGuarded(const Node& guarded) {
+  return guarded.Path() + " opened by itself a moment ago and takes no tap yet";
+}
+
 // A plain node, such as a list row, stands for the one control in it.
 Node& TapTarget(Node& node) {
   if (ControlAround(&node) != nullptr) return node;
@@ -168,6 +179,7 @@ Player::Aim Player::AimAt(Node& node) const {
   if (runtime_.IsPaused() || runtime_.HasQuit()) return {"the app is not running", {}};
   const Control* control = ControlAround(&node);
   if (control != nullptr && !control->interactable()) return {"it is disabled", {}};
+  if (const Node* guarded = HoldingGuardAround(&node)) return {StillGuarded(*guarded), {}};
 
   std::vector<std::pair<Node*, Placement>> scrolled;
   for (ScrollView* view : ScrollViewsAround(node)) {
@@ -192,8 +204,7 @@ Player::Aim Player::AimAtVisiblePart(const Node& node) const {
   }
   const Node* hit = runtime_.HitTest(visible.Center());
   if (hit == nullptr) return {"nothing catches a tap there", {}};
-  if (const auto* guard = hit->Get<TapGuard>(); guard != nullptr && guard->Holding())
-    return {hit->Path() + " opened by itself a moment ago and takes no tap yet", {}};
+  if (const Node* guarded = HoldingGuardAround(hit)) return {StillGuarded(*guarded), {}};
   return {"the tap would go to " + hit->Path(), {}};
 }
 

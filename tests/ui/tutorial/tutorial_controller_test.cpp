@@ -139,6 +139,8 @@ TEST(Tutorial, AStepGivesWayToAnotherDialogAndComesBack) {
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), "Work");
   EXPECT_TRUE(game.IsShown("grayer"));
+  // The step came back on the frame after the other dialog had gone.
+  ReadWhatOpened(game);
   game.Tap("screenTapper");
   EXPECT_EQ(game.DialogTitle(), "Home");
 
