@@ -64,8 +64,7 @@ TEST(RandomEvents, AQuickTapLeavesANewEventOpenAndADeliberateOneAnswersIt) {
                      &Handler().homeRandomEvents})
     pool->clear();
   Handler().percentChancePerMinuteCommon = 1;
-  game.Wait(59.5);
-  for (int frame = 0; frame < 60 && game.DialogTitle().empty(); ++frame) game.Wait(Player::kFrameSeconds);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(game, "chooseBox", 61));
   ASSERT_EQ(game.DialogTitle(), game.Text(event.title));
 
   constexpr double kQuickTapSeconds = 0.167;

@@ -35,13 +35,6 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   EXPECT_FALSE(box.IsOpen());
 }
 
-// Runs frames until the node is shown, for at most that long.
-void WaitUntilShown(TestGame& game, std::string_view node, double seconds) {
-  for (double waited = 0; waited < seconds && !game.IsShown(node); waited += Player::kFrameSeconds)
-    game.Wait(Player::kFrameSeconds);
-  ASSERT_TRUE(game.IsShown(node)) << node << " did not open";
-}
-
 TEST(Dialog, WhatOpensByItselfAnswersOnlyOnceItHasStood) {
   struct Case {
     const char* what;
