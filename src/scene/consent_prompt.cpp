@@ -54,6 +54,7 @@ void BuildConsentPrompt(Stage& stage, const std::string& rightsLink) {
   auto& prompt = stage.templates.AddChild("consentPrompt").Add<PelkGDPR>();
   Node& window = theme::Panel(prompt.node(), "window", Fill(), theme::kDim, 0).node();
   window.Hide();
+  window.Add<TapGuard>();
   prompt.window = window;
 
   Node& card =

@@ -102,6 +102,8 @@ void BuildHud(Node& screen, CookingTutorial& tutorial) {
 Node& BuildCoolDown(Node& screen, const Row& table) {
   Node& card = Card(screen, "serviceFinishedPopup", Bottom(760, 180).Inset(100, 0));
   card.Hide();
+  // It comes when the last customer leaves, under a finger that was serving.
+  card.Add<TapGuard>();
   auto& popup = card.Add<ServiceFinishedPopup>();
   popup.gemPrice = table.Integer("gemPrice", popup.gemPrice);
   table.Require(popup.gemPrice > 0, "\"gemPrice\" must be above zero");

@@ -156,6 +156,7 @@ void BuildDialog(Stage& stage) {
   Node& dialog = stage.dialogs.AddChild("chooseBox");
   dialog.Hide();
   auto& box = dialog.Add<ChooseBox>();
+  box.tapGuard = dialog.Add<TapGuard>();
   stage.ui.chooseBox = box;
   ChooseLooks(box);
   LendPlacements(box, stage.templates);
@@ -202,6 +203,7 @@ void BuildWarningBox(Stage& stage) {
   UIHandler& ui = stage.ui;
   Node& box = OutlinedBox(stage.dialogs, "warningBox", Centered(kBoxWidth, kSmallBoxHeight + 100));
   box.Hide();
+  box.Add<TapGuard>();
   Panel(box, "face", Fill(), kWhite, kBoxCorner);
   ui.warningBox = box;
   ui.waringTitle = Label(box, "waringTitle", Top(kTitleHeight).Inset(kMargin, 8), TitleStyle().Centered());

@@ -152,6 +152,8 @@ Node& Header(Node& screen, const std::string& titleKey, ActionList back) {
 Popup AddPopup(Node& parent, std::string name, const std::string& titleKey, float height, ActionList close) {
   Node& layer = parent.AddChild(std::move(name));
   layer.Hide();
+  // Some open by themselves, such as the daily calendar at the launch.
+  layer.Add<TapGuard>();
   Panel(layer, "dim", Fill().Inset(0, 0, 0, -kOverscan), kDim, 0);
   Node& card = Panel(layer, "card", Fill().Inset(kMargin, 0).Height(height), kPaper, 40).node();
   Text& title =

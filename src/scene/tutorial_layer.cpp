@@ -65,6 +65,8 @@ void BuildTutorial(Stage& stage) {
   tutorial.tutBlocker = HiddenLayer(stage.dimming, "tutBlocker", Fill(), kClear);
   tutorial.screenTapper = HiddenLayer(stage.tapper, "screenTapper", Fill(), kClear).Add<Button>();
   tutorial.screenTapper->showsState = false;
+  // A step that comes after a delay must not be tapped away unread.
+  tutorial.screenTapper->node().Add<TapGuard>();
   tutorial.pulseGradient = {kEnergy, kHunger};
   tutorial.pulseSprite = "panel/pulse_frame";
   tutorial.pulseCorner = 36;

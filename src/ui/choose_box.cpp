@@ -44,6 +44,8 @@ void ChooseBox::Fill(const std::string& title, const std::string& message,
   if (pinned_) return;
   ++showing_;
   node().Show();
+  // Filled anew while shown, it may hold something else under the player's finger.
+  if (tapGuard) tapGuard->Opened();
   blocker->SetActive(options.showBlocker);
   const std::vector<Slot> slots = SwitchButtonLayout(buttons.size());
   titleText->SetText(TryGetLocalized(title));

@@ -60,6 +60,8 @@ class ChooseBox : public Component {
   Signal<> OnFilled;
 
   Handle<Node> rectTrans, blocker;
+  // Keeps a dialog that opened by itself from taking a tap that was meant for what lay under it.
+  Handle<TapGuard> tapGuard;
   Handle<Text> titleText, mainMessageText;
   std::vector<Handle<Node>> titleObjects;
 

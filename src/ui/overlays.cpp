@@ -73,6 +73,7 @@ void UIHandler::FadeMessage() {
 
 void UIHandler::Prompt(const std::string& title, const std::string& message, const std::string& buttonText) {
   warningBox->Show();
+  if (auto* guard = warningBox->Get<TapGuard>()) guard->Opened();
   waringTitle->SetText(LocalizationUtils::TryGetLocalized(title));
   warningText->SetText(LocalizationUtils::TryGetLocalized(message));
   warningButtonText->SetText(LocalizationUtils::TryGetLocalized(buttonText));

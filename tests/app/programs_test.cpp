@@ -150,7 +150,7 @@ TEST_F(Programs, TheDriverRefusesBadCommandsAndGoesOn) {
 }
 
 TEST_F(Programs, TheDriverGivesTheSameAnswersTwiceAndStopsAtQuit) {
-  const Lines commands{"wait 0.02",
+  const Lines commands{"wait 0.5",
                        "tap consentAccept",
                        "drag 500 500 500 900",
                        "skip 60",

@@ -1,4 +1,5 @@
 #include "monetization/customer.h"
+#include "support/habits.h"
 #include "ui/choose_box.h"
 #include "ui/tutorial/tutorial_controller.h"
 
@@ -45,6 +46,7 @@ TEST(Offers, TheBusinessOfferNeedsTimeAndMoneyAsksTwiceAndSellsOnce) {
   master.lifetimeCash = 10'000;
   master.CheckBusinessIAPPopup();
   EXPECT_EQ(game.DialogTitle(), game.Text("BUSINESS_POPUP_TITLE"));
+  ReadWhatOpened(game);
   game.Tap("rightButton");
   EXPECT_EQ(game.DialogTitle(), game.Text("BUSINESS_POPUP_2_TITLE"));
   game.Tap("leftButton");

@@ -62,6 +62,7 @@ const GateCase kGates[] = {
      [](TestGame& game) {
        game.master().cash = 500;
        game.master().Die();
+       ReadWhatOpened(game);
        game.Tap("leftButton");
      },
      [](Master& master) { return master.cash == 500; }},

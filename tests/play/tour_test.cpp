@@ -212,6 +212,7 @@ TEST_P(Tour, Screens) {
 
   Open("Avatars");
   LookAfterTap("graduate");
+  ReadWhatOpened(game);
   game.Tap("unlockAchievementSubMenu/card/close");
   game.Do("UIHandler.CloseMenu", "Avatars");
   Open("CashShop");
@@ -309,6 +310,7 @@ TEST_P(Tour, Dialogs) {
                            &Master::CheckRemoveAdsAndGatesPopUp, &Master::CheckThirtyDollarPackPopUp,
                            &Master::CheckHundredDollarPackPopUp}) {
     (master.*offer)();
+    ReadWhatOpened(game);
     while (game.IsShown("chooseBox")) {
       Look("Offer" + std::to_string(++offers));
       game.Tap("rightButton");
@@ -333,6 +335,7 @@ TEST_P(Tour, Dialogs) {
   LookAtDialog("Away");
   Sdk<Ads>().Show(AdFormat::Interstitial, "tour");
   Look("AdBreak");
+  ReadWhatOpened(game);
   game.Tap("adClose");
   master.SetHealth(0);
   LookAtDialog("Death");

@@ -3,6 +3,7 @@
 #include "core/save/saves.h"
 #include "progression/daily_rewards_system.h"
 #include "progression/random_events_handler.h"
+#include "support/habits.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ TestGame GameWithOpenCalendar(GameOptions options = {}) {
   game.Wait(3);
   Settings::DeleteKey(DailyRewardsSystem::kRewardStampKey);
   DailyRewardsSystem::Show();
+  ReadWhatOpened(game);
   return game;
 }
 
@@ -110,6 +112,7 @@ TEST(DailyRewards, EachDayPaysOnce) {
   EXPECT_EQ(LookOf(game, "day1"), "calendar/taken");
   EXPECT_EQ(LookOf(game, "day2"), "calendar/today");
   EXPECT_EQ(LookOf(game, "day3"), "calendar/ahead");
+  ReadWhatOpened(game);
   game.Tap("acceptRewardBtn");
   EXPECT_EQ(game.master().cash, cash + 125);
   EXPECT_EQ(game.Events("analytics", "daily_reward").back().Get("daily_reward_id"), "day_2_cash_reward");

@@ -51,6 +51,39 @@ TEST(RandomEvents, TheClockSkipsATickThatFindsADialogOpen) {
   EXPECT_EQ(answer.Get<int>("random_event_cnt"), game.master().randomEventsCompleted);
 }
 
+// The clock opens an event while the player may be tapping the screen under it.
+TEST(RandomEvents, AQuickTapLeavesANewEventOpenAndADeliberateOneAnswersIt) {
+  TestGame game;
+  RandomEvent event;
+  event.label = "survey";
+  event.title = "RANDOM_EVENT_SURVEY_TITLE";
+  event.message = "RANDOM_EVENT_SURVEY_TITLE";
+  event.possibleOutcomes = {Outcome(Reward::Cash, 5), Outcome(Reward::Cash, 5)};
+  Handler().commonRandomEvents = {event};
+  for (auto* pool : {&Handler().workRandomEvents, &Handler().schoolRandomEvents, &Handler().stockRandomEvents,
+                     &Handler().homeRandomEvents})
+    pool->clear();
+  Handler().percentChancePerMinuteCommon = 1;
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(game, "chooseBox", 61));
+  ASSERT_EQ(game.DialogTitle(), game.Text(event.title));
+
+  constexpr double kQuickTapSeconds = 0.167;
+  game.Wait(kQuickTapSeconds);
+  EXPECT_FALSE(game.CanTap("leftButton"));
+  game.player().Touch(game.Find("leftButton").WorldBounds().Center());
+  EXPECT_EQ(game.DialogTitle(), game.Text(event.title));
+  EXPECT_TRUE(game.Events("analytics", "random_event").empty());
+  EXPECT_EQ(game.master().randomEventsCompleted, 0);
+
+  ReadWhatOpened(game);
+  game.Tap("leftButton");
+  EXPECT_EQ(game.master().randomEventsCompleted, 1);
+  // The result took the event's place in answer to the tap, so it takes the next one at once.
+  EXPECT_EQ(game.DialogTitle(), game.Text("RANDOM_EVENT_OUT_TITLE"));
+  game.Tap("centerButton");
+  EXPECT_EQ(game.DialogTitle(), "");
+}
+
 TEST(RandomEvents, TheDrawPicksTheTierAndPrefersTheOpenScreen) {
   TestGame game;
   game.Wait(3);
@@ -80,6 +113,7 @@ TEST(RandomEvents, AnEventWithOneOutcomeCanBeWavedAway) {
   event.title = event.message = "RANDOM_EVENT_SURVEY_TITLE";
   event.possibleOutcomes = {Outcome(Reward::Cash, 5)};
   event.Execute();
+  ReadWhatOpened(game);
   game.Tap("rightButton");
   EXPECT_EQ(game.master().randomEventsCompleted, 0);
   EXPECT_FALSE(game.IsShown("grayer"));
@@ -141,11 +175,13 @@ TEST(EventOutcome, AnOfferChangesNothingUntilItsAdIsWatched) {
   outcome.rewardedVideoToClaim = true;
   outcome.karmaImpact = 2;
   outcome.Execute(0);
+  ReadWhatOpened(game);
   game.Tap("rightButton");
   EXPECT_EQ(game.master().cash, 20);
   EXPECT_EQ(game.master().karma, 0);
 
   outcome.Execute(0);
+  ReadWhatOpened(game);
   game.Tap("leftButton");
   WatchAd(game);
   EXPECT_EQ(game.master().cash, 70);
@@ -203,6 +239,7 @@ TEST(EventOutcome, ADebtBuysNothingSurvivesARestartAndCanBeWorkedOff) {
   EXPECT_EQ(game.DialogTitle(), game.Text("POPUP_ARRESTED_TITLE"));
   EXPECT_EQ(master.cash, -20);
 
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   master.ApplyForJob("Dishwasher");
   for (int shift = 0; shift < 5; ++shift) {
@@ -246,6 +283,7 @@ TEST(EventOutcome, EveryShippedOneRunsAndTellsItsResult) {
             outcome.ClaimReward();
           }
           expectASentence();
+          ReadWhatOpened(game);
           game.Tap("centerButton");
         }
       }

@@ -214,6 +214,7 @@ TEST(Death, HalvesALifeAndAnAdTakesItBack) {
   EXPECT_EQ(master.totalExp, 30);
   EXPECT_EQ(game.Events("appAnalytics", "die").at(0).Get("died_from"), "Work");
 
+  ReadWhatOpened(game);
   game.Tap("leftButton");
   WatchAd(game);
   EXPECT_EQ(master.cash, 101);

@@ -34,6 +34,7 @@ TEST(Work, ANewLifeTakesAJobAndWorksUntilItIsTired) {
   EXPECT_EQ(game.TextOf("energyText"), "0 / 10");
   EXPECT_EQ(game.DialogTitle(), game.Text("REFILL_POPUP_TITLE"));
 
+  ReadWhatOpened(game);
   game.Tap("chooseBox/box/close");
   game.Tap("Work/Work");
   EXPECT_EQ(game.Toast(), game.Text("MESSAGE_TOO_TIRED"));

@@ -1,7 +1,7 @@
 // The dialog, the toast, the menu stack and the options.
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "support/habits.h"
 #include "ui/choose_box.h"
 #include "ui/vibration_handler.h"
 
@@ -15,6 +15,7 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   ui.Choice("Offer", "Buy", {{"Yes", [&] { taps += "old"; }}, ui.CloseButton()},
             {.showBlocker = true, .iconSprite = box.gemsSprite, .warningText = "No ads"});
   box.StyleAsPurchase();
+  ReadWhatOpened(game);
   EXPECT_TRUE(game.CanTap("box/close"));
   EXPECT_FALSE(game.CanTap("OpenBank"));
 
@@ -26,11 +27,73 @@ TEST(Dialog, ANewOneKeepsNothingOfTheOneThatItReplaces) {
   EXPECT_EQ(box.midBGImage->sprite(), box.grayFrameDarkSprite);
   EXPECT_TRUE(game.CanTap("OpenBank"));
 
+  ReadWhatOpened(game);
   game.Tap("leftButton");
   EXPECT_EQ(taps, "new");
   EXPECT_TRUE(box.IsOpen()) << "only an action closes it";
   game.Tap("rightButton");
   EXPECT_FALSE(box.IsOpen());
+}
+
+TEST(Dialog, WhatOpensByItselfAnswersOnlyOnceItHasStood) {
+  struct Case {
+    const char* what;
+    void (*open)(TestGame&);
+    const char* control;
+    bool (*answered)(TestGame&);
+  };
+  const Case cases[] = {
+      {"the timed offer",
+       [](TestGame& game) {
+         Master::TotalSeconds = 600;
+         WaitUntilShown(game, "chooseBox", 31);
+       },
+       "leftButton", [](TestGame& game) { return game.IsShown("storeSheet"); }},
+      {"earnings for time away, at the launch",
+       [](TestGame& game) {
+         game.master().bankBalance = 100'000;
+         game.Restart(3600);
+       },
+       "rightButton", [](TestGame& game) { return !game.IsShown("chooseBox"); }},
+      {"the review prompt, when the store answers",
+       [](TestGame& game) {
+         game.master().ShowReviewPrompt();
+         WaitUntilShown(game, "star4", 1);
+       },
+       "star4", [](TestGame& game) { return !game.Events("review", "rate").empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    ASSERT_NO_FATAL_FAILURE(c.open(game));
+    EXPECT_FALSE(game.CanTap(c.control));
+    game.player().Touch(game.Find(c.control).WorldBounds().Center());
+    EXPECT_FALSE(c.answered(game));
+    ReadWhatOpened(game);
+    game.Tap(c.control);
+    EXPECT_TRUE(c.answered(game));
+  }
+}
+
+// A timer opens it over a screen that the player is tapping.
+TEST(Dialog, AnEarlyTapOnOneThatOpenedByItselfReachesNothingBehindIt) {
+  TestGame game;
+  UIHandler& ui = game.ui();
+  int behind = 0;
+  ui.safeAreaMain->AddChild("behind", Fill()).Add<Button>().onClick.Subscribe([&behind] { ++behind; });
+  ui.master->Invoke("surprise", 0.1f, [&ui] { ui.Choice("", "OPTIONS_SAVE", {ui.CloseButton()}); });
+  game.Wait(0.2);
+  game.player().Touch(game.Find("centerButton").WorldBounds().Center());
+  EXPECT_EQ(behind, 0);
+  EXPECT_TRUE(ui.chooseBox->IsOpen());
+
+  // Without a blocker the rest of the screen is still the player's.
+  game.player().Touch({20, kCanvasSize.y / 2});
+  EXPECT_EQ(behind, 1);
+  ReadWhatOpened(game);
+  game.Tap("centerButton");
+  EXPECT_FALSE(ui.chooseBox->IsOpen());
+  EXPECT_EQ(behind, 1);
 }
 
 TEST(Dialog, LaysTheMessageOutByItsFormTitleAndWarning) {

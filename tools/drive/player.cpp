@@ -17,6 +17,17 @@ Control* ControlAround(const Node* node) {
   return nullptr;
 }
 
+const Node* HoldingGuardAround(const Node* node) {
+  for (; node != nullptr; node = node->parent()) {
+    if (const auto* guard = node->Get<TapGuard>(); guard != nullptr && guard->Holding()) return node;
+  }
+  return nullptr;
+}
+
+std::string StillGuarded(const Node& guarded) {
+  return guarded.Path() + " opened by itself a moment ago and takes no tap yet";
+}
+
 // A plain node, such as a list row, stands for the one control in it.
 Node& TapTarget(Node& node) {
   if (ControlAround(&node) != nullptr) return node;
@@ -154,7 +165,7 @@ void Player::Drag(Vec2 from, Vec2 to) {
 
 void Player::Do(const Action& action) {
   try {
-    ActionTable::Run(action);
+    runtime_.ActAsPlayer([&action] { ActionTable::Run(action); });
   } catch (const BadAction&) {
     throw;
   } catch (const std::exception& exception) {
@@ -168,6 +179,7 @@ Player::Aim Player::AimAt(Node& node) const {
   if (runtime_.IsPaused() || runtime_.HasQuit()) return {"the app is not running", {}};
   const Control* control = ControlAround(&node);
   if (control != nullptr && !control->interactable()) return {"it is disabled", {}};
+  if (const Node* guarded = HoldingGuardAround(&node)) return {StillGuarded(*guarded), {}};
 
   std::vector<std::pair<Node*, Placement>> scrolled;
   for (ScrollView* view : ScrollViewsAround(node)) {
@@ -191,7 +203,9 @@ Player::Aim Player::AimAtVisiblePart(const Node& node) const {
     }
   }
   const Node* hit = runtime_.HitTest(visible.Center());
-  return {hit == nullptr ? "nothing catches a tap there" : "the tap would go to " + hit->Path(), {}};
+  if (hit == nullptr) return {"nothing catches a tap there", {}};
+  if (const Node* guarded = HoldingGuardAround(hit)) return {StillGuarded(*guarded), {}};
+  return {"the tap would go to " + hit->Path(), {}};
 }
 
 void Player::RequireRunning() const {

@@ -2,11 +2,14 @@
 #include "platform/engine/controls.h"
 
 #include "platform/engine/internal/launch.h"
+#include "platform/engine/time.h"
 
 namespace {
 
 constexpr Color kPressedTint{0.84f, 0.84f, 0.84f, 1};
 constexpr Color kDisabledTint{1, 1, 1, 0.5f};
+// On a virtual clock, frames that add up to the guard's length fall short of it by a rounding error.
+constexpr double kClockRounding = 1e-6;
 
 }  // namespace
 
@@ -63,3 +66,10 @@ bool Slider::FollowPointer(Vec2 point) {
   if (value_ != before) onChanged.Raise(value_);
   return true;
 }
+
+void TapGuard::Opened() {
+  guarding_ = !Launch::Current().input.PlayerActing();
+  openedAt_ = Time::Real();
+}
+
+bool TapGuard::Holding() const { return guarding_ && Time::Real() - openedAt_ < kSeconds - kClockRounding; }

@@ -139,6 +139,25 @@ class InputField : public Copyable<InputField, Control> {
 // field that has it, so that typing goes on where it was once the sheet is gone.
 class KeyboardStays : public Copyable<KeyboardStays> {};
 
+// Marks a dialog or sheet that may open by itself, from a clock, the load or a service's answer. Opened so,
+// it ignores taps for a moment: a tap meant for what lay under it neither answers it nor falls through to
+// what is behind it. Opened by the player's own input, it answers at once.
+class TapGuard : public Copyable<TapGuard> {
+ public:
+  static constexpr double kSeconds = 0.4;
+
+  // Its showing calls this by itself; call it again when the node is filled anew while it is shown.
+  void Opened();
+  bool Holding() const;
+
+ private:
+  void OnShow() override { Opened(); }
+
+  // Real seconds since the launch.
+  double openedAt_ = 0;
+  bool guarding_ = false;
+};
+
 // A tap opens a list of the options under it, over everything else of the scene; a tap beside the list
 // closes it. Each row is a copy of `itemTemplate` (a Button with a Text in or below it) named as its option.
 class Dropdown : public Copyable<Dropdown, Control> {

@@ -105,7 +105,8 @@ bool Runtime::HasQuit() const { return quit_; }
 template <class Event>
 void Runtime::HandleInput(Event event) {
   if (!IsRunning()) return;
-  Guarded([&] { event(launch_->input); });
+  Input& input = launch_->input;
+  Guarded([&] { input.ActAsPlayer([&] { event(input); }); });
   QuitIfAsked();
 }
 
@@ -132,6 +133,8 @@ void Runtime::TypeText(std::string_view utf8) {
 void Runtime::PressKey(Key key) {
   HandleInput([key](Input& input) { input.PressKey(key); });
 }
+
+void Runtime::ActAsPlayer(const std::function<void()>& act) { launch_->input.ActAsPlayer(act); }
 
 bool Runtime::WantsKeyboard() const { return launch_->input.Focused() != nullptr; }
 

@@ -2,6 +2,7 @@
 // one Runtime with frames and input. Game code never includes this.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ class Runtime {
   void TypeText(std::string_view utf8);
   void PressKey(Key key);
   bool WantsKeyboard() const;
+  // Runs an operation as though the player's input had asked for it, so that what it opens answers taps at
+  // once. Unlike input, it lets an exception through.
+  void ActAsPlayer(const std::function<void()>& act);
 
   // The topmost node that catches a tap there, or none.
   Node* HitTest(Vec2 point) const;

@@ -39,6 +39,7 @@ HouseAd OpenHouseAd(Node& parent, std::string name, int number) {
   Node& scrim = parent.AddChild(std::move(name));
   scrim.Add<Image>(look::kScrim);
   scrim.Add<KeyboardStays>();
+  scrim.Add<TapGuard>();
   Node& card = look::Box(scrim, "card", look::kSurface, Centered(900, 1000));
   Node& page = card.AddChild("page", Fill(look::kMargin));
 

@@ -50,6 +50,7 @@ Sheet OpenSheet(Node& parent, std::string name, std::string service, std::string
   Node& scrim = parent.AddChild(std::move(name));
   scrim.Add<Image>(kScrim);
   scrim.Add<KeyboardStays>();
+  scrim.Add<TapGuard>();
   // Its lower corners lie outside the canvas.
   Node& sheet = Box(scrim, "sheet", kSurface, Bottom(height + kCorner, -kCorner));
   Node& page = sheet.AddChild("page", Fill().Inset(kMargin, kMargin, kMargin, kMargin + kCorner));
@@ -62,6 +63,7 @@ Node& ShowNotice(Node& parent, std::string title, float seconds) {
   if (Node* previous = parent.Find("notice")) previous->DestroyNow();
   // Its body lies over the stat bars, where nothing of the game is tapped.
   Node& notice = parent.AddChild("notice", Top(230, 48).Inset(kMargin, 0));
+  notice.Add<TapGuard>();
   auto& card = notice.Add<Image>(kInk, kCorner);
   card.catchesTaps = false;
   card.Invoke("Leave", seconds, [&notice] { notice.Destroy(); });

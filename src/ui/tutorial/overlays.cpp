@@ -64,6 +64,7 @@ void TutorialController::ToggleScreenTapper(bool on) { screenTapper->node().SetA
 
 void TutorialController::ActivateScreenTapper(const TutorialScreenTapper& tapper) {
   ToggleScreenTapper(true);
+  if (auto* guard = screenTapper->node().Get<TapGuard>()) guard->Opened();
   screenTapper->onClick.Clear();
   screenTapper->onClick.Subscribe([tapEvent = tapper.tapEvent] { tapEvent.Invoke(); });
 }

@@ -8,6 +8,7 @@
 #include "progression/avatar_system.h"
 #include "progression/daily_rewards_system.h"
 #include "progression/mission_system.h"
+#include "support/habits.h"
 #include "support/paths.h"
 #include "ui/choose_box.h"
 #include "ui/menu.h"
@@ -291,6 +292,7 @@ TEST(DataError, NothingElseTakesATapAndAQuitTouchesNoFile) {
   for (const auto& [name, bytes] : files) EXPECT_EQ(game.folder().files.at(name), bytes);
 
   // What a launch would have shown comes after the answer.
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), game.Text("AWAY_EARNINGS_POPUP_TITLE"));
   EXPECT_TRUE(DailyRewardsSystem::instance->dailyRewardsMenu->IsShown());

@@ -3,6 +3,7 @@
 #include "minigames/cooking/cook.h"
 #include "minigames/cooking/dishes.h"
 #include "platform/desktop/content_folder.h"
+#include "support/habits.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(CookingTutorial, WalksAnImpatientPlayerThroughTheFirstOrderOnce) {
   EXPECT_FALSE(game.CanTap("Lunch/fries"));
   game.Wait(0.5);
   EXPECT_NE(game.TextOf("chooseBox").find("Garden Burger"), std::string::npos);
+  ReadWhatOpened(game);
   game.Tap("centerButton");
 
   ASSERT_NO_FATAL_FAILURE(CookFirstOrder(game));
@@ -65,6 +67,7 @@ TEST(CookingTutorial, BinsTheTaughtDishWhenTheNextCustomerOrdersAnother) {
   TestGame game({.content = {{"cooking.json", menu}}});
   EnterKitchen(game);
   game.Wait(0.5);
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   ASSERT_NO_FATAL_FAILURE(CookFirstOrder(game));
   game.Wait(0.5);
@@ -83,6 +86,7 @@ TEST(CookingTutorial, WaitsForThePieceToLandOnAMachineThatStalls) {
   TestGame game;
   EnterKitchen(game);
   game.Wait(0.5);
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   FollowHand(game);
   game.Wait(0.5);
@@ -98,6 +102,7 @@ TEST(CookingTutorial, EndsWithTheEvent) {
     EnterKitchen(game);
     if (taps >= 0) {
       game.Wait(0.5);
+      ReadWhatOpened(game);
       game.Tap("centerButton");
     }
     for (int i = 0; i < taps; ++i) {

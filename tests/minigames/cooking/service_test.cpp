@@ -112,6 +112,7 @@ TEST(CookingService, AVideoSkipsTheWaitWithinADay) {
   TestGame game = GameAtLastCustomerOf(0);
   ServeCustomer(game);
   EXPECT_FALSE(game.IsShown("gemSkip"));
+  ReadWhatOpened(game);
   game.Tap("rvSkip");
   WatchAd(game);
   EXPECT_TRUE(game.CanTap("Dinner/pasta"));
@@ -122,6 +123,7 @@ TEST(CookingService, GemsSkipTheNight) {
   ServeCustomer(game);
   EXPECT_FALSE(game.IsShown("rvSkip"));
   game.master().gems = 39;
+  ReadWhatOpened(game);
   game.Tap("gemSkip");
   EXPECT_EQ(game.DialogTitle(), game.Text("GEMS_OUT_POPUP_TITLE"));
   EXPECT_TRUE(game.IsShown("serviceFinishedPopup"));

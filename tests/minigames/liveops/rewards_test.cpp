@@ -3,6 +3,7 @@
 #include "minigames/cooking/cook.h"
 #include "minigames/liveops/event_medals.h"
 #include "progression/avatar_system.h"
+#include "support/habits.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ GameOptions WithScore(int score) {
 void EndEvent(TestGame& game) {
   game.Skip(kSecondsToEventEnd);
   game.Wait(0.1);
+  ReadWhatOpened(game);
 }
 
 std::vector<std::string> OwnedMedals() {
@@ -63,6 +65,7 @@ TEST(EventRewards, AClaimWaitsThroughARestartAndPaysUpToTheScore) {
     TestGame game(WithScore(score));
     EndEvent(game);
     game.Restart();
+    ReadWhatOpened(game);
     game.Tap("ClaimRewards");
     EXPECT_EQ(OwnedMedals(), medals);
 

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "drive/temporary_folder.h"
 #include "support/paths.h"
@@ -15,6 +17,7 @@ namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 // Stands in for the desktop's programs: each writes the arguments it was given, one to a line.
 class FakeDesktop : public testing::Test {
@@ -31,15 +34,14 @@ class FakeDesktop : public testing::Test {
   }
   ~FakeDesktop() override { setenv("PATH", path_.c_str(), 1); }
 
-  // The words that the program was run with, once it has written `count` of them or had time to.
-  std::vector<std::string> ArgumentsOf(const std::string& program, std::size_t count, int tries = 200) const {
-    std::vector<std::string> words;
-    for (int tried = 0; tried < tries && (tried == 0 || words.size() < count); ++tried) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      words.clear();
-      std::ifstream file(folder_.path() / (program + ".ran"));
-      for (std::string word; std::getline(file, word);) words.push_back(word);
+  // The words that the programs of that name were run with, once every program that the test started has
+  // ended. Runs at the same time write in whichever order their processes get going.
+  std::vector<std::string> ArgumentsOf(const std::string& program) const {
+    while (wait(nullptr) > 0 || errno == EINTR) {
     }
+    std::vector<std::string> words;
+    std::ifstream file(folder_.path() / (program + ".ran"));
+    for (std::string word; std::getline(file, word);) words.push_back(word);
     return words;
   }
 
@@ -59,7 +61,7 @@ TEST_F(FakeDesktop, AReminderThatFallsDueIsShownWordForWord) {
   shell_.ScheduleNotice("later", "not yet", 3600);
   shell_.ScheduleNotice(title, message, 0);
   shell_.Serve();
-  EXPECT_THAT(ArgumentsOf("notify-send", 7),
+  EXPECT_THAT(ArgumentsOf("notify-send"),
               ElementsAre("--app-name", "Orvia 2", "--icon", "orvia", "--", title, message));
   EXPECT_FALSE(ShellRan());
 
@@ -67,17 +69,17 @@ TEST_F(FakeDesktop, AReminderThatFallsDueIsShownWordForWord) {
   shell_.ScheduleNotice("cancelled", "", 0);
   shell_.CancelNotices();
   shell_.Serve();
-  EXPECT_THAT(ArgumentsOf("notify-send", 8, 30), testing::SizeIs(7));
+  EXPECT_THAT(ArgumentsOf("notify-send"), testing::SizeIs(7));
 }
 
 TEST_F(FakeDesktop, OnlyWebLinksAreHandedOnAsTheyAre) {
   for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)"}) shell_.OpenLink(url);
-  EXPECT_THAT(ArgumentsOf("xdg-open", 1, 30), IsEmpty());
+  EXPECT_THAT(ArgumentsOf("xdg-open"), IsEmpty());
 
   const std::string url = "https://a.example/?q=$(touch " + (folder_.path() / "pwned").string() + ")&b";
   shell_.OpenLink(url);
   shell_.OpenLink("HTTP://a.example");
-  EXPECT_THAT(ArgumentsOf("xdg-open", 2), ElementsAre(url, "HTTP://a.example"));
+  EXPECT_THAT(ArgumentsOf("xdg-open"), UnorderedElementsAre(url, "HTTP://a.example"));
   EXPECT_FALSE(ShellRan());
 }
 

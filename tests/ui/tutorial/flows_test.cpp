@@ -127,7 +127,10 @@ TEST(TutorialFlows, ThePiggyBankWaitsForADeathAndThenPaysForNothing) {
   ASSERT_TRUE(TutorialController::InFlow);
   EXPECT_NE(game.DialogTitle(), game.Text("TUTORIAL_PIGGY_TITLE"));
 
+  ReadWhatOpened(game);
   game.Tap("rightButton");
+  // The tutorial's step comes back on the frame after the death's dialog has gone.
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   EXPECT_EQ(game.TextOf("forcedCopy/price"), "Free");
   const double expected = game.master().cash + game.master().piggyBank;

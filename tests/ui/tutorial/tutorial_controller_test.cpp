@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/test_game.h"
+#include "support/habits.h"
 #include "ui/choose_box.h"
 
 namespace {
@@ -60,6 +60,7 @@ TEST(Tutorial, ReportsEachStepAndTheEnd) {
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), "Home");
   game.Wait(1.1);
+  ReadWhatOpened(game);
   game.Tap("centerButton");
 
   ExpectNothingInTheWay(game);
@@ -134,10 +135,12 @@ TEST(Tutorial, AStepGivesWayToAnotherDialogAndComesBack) {
   TestGame game = GameInFlow(
       {Step("Work", R"("screenTapper": {"tapEvent": ["TutorialController.MoveNext"]})"), ButtonStep("Home")});
   game.ui().Choice("OPTIONS_TITLE", "OPTIONS_SAVE", {game.ui().CloseButton()});
-  game.Wait(0.1);
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), "Work");
   EXPECT_TRUE(game.IsShown("grayer"));
+  // The step came back on the frame after the other dialog had gone.
+  ReadWhatOpened(game);
   game.Tap("screenTapper");
   EXPECT_EQ(game.DialogTitle(), "Home");
 
@@ -147,6 +150,7 @@ TEST(Tutorial, AStepGivesWayToAnotherDialogAndComesBack) {
   game.ui().Choice("OPTIONS_TITLE", "OPTIONS_SAVE", {game.ui().CloseButton()});
   Start(game);
   EXPECT_EQ(game.DialogTitle(), "Options");
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   EXPECT_EQ(game.DialogTitle(), "Work");
 }

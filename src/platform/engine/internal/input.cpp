@@ -23,8 +23,12 @@ Node* TopmostAt(Node& node, const Affine& parentToWorld, Vec2 point) {
   const Affine toWorld = parentToWorld * node.LocalToParent();
   const bool inBounds = toWorld.Bounds(node.LocalRect()).Contains(point);
   if (node.clips() && !inBounds) return nullptr;
+  // A guard that holds takes the tap itself, so that nothing below it in the tree answers and nothing behind
+  // it is reached.
+  const auto* guard = node.Get<TapGuard>();
+  const bool guarding = guard != nullptr && guard->Holding();
   for (int i = node.ChildCount() - 1; i >= 0; --i) {
-    if (Node* hit = TopmostAt(node.Child(i), toWorld, point)) return hit;
+    if (Node* hit = TopmostAt(node.Child(i), toWorld, point)) return guarding ? &node : hit;
   }
   return inBounds && node.LocalRect().Contains(toWorld.Inverse()(point)) && CatchesTaps(node) ? &node
                                                                                               : nullptr;
@@ -38,6 +42,7 @@ bool CanOperate(const Handle<Control>& control) {
 
 Control* ControlFor(const Node* node) {
   for (; node != nullptr; node = node->parent()) {
+    if (const auto* guard = node->Get<TapGuard>(); guard != nullptr && guard->Holding()) return nullptr;
     if (Control* control = OwnControl(*node)) return control;
   }
   return nullptr;

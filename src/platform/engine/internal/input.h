@@ -21,6 +21,20 @@ class Input {
   void Wheel(Vec2 point, float units) const;
   bool IsPressed(const Control& control) const { return press_ && press_->control.Get() == &control; }
 
+  // While the player's input, or an operation run as though the player had asked for it, is being handled.
+  bool PlayerActing() const { return acting_ > 0; }
+  template <class Act>
+  void ActAsPlayer(Act act) {
+    ++acting_;
+    try {
+      act();
+    } catch (...) {
+      --acting_;
+      throw;
+    }
+    --acting_;
+  }
+
   // The field that has the keyboard, or none.
   InputField* Focused() const;
   void Focus(InputField* field);
@@ -48,4 +62,5 @@ class Input {
   float dragThreshold_ = 20;
   std::optional<Press> press_;
   Handle<InputField> focused_;
+  int acting_ = 0;
 };
