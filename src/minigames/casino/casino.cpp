@@ -46,6 +46,7 @@ void Casino::UpdatePlayersUI() {
 void Casino::ClearCardTable() {
   playerTable->ClearTable();
   opponentTable->ClearTable();
+  if (CWResultObject) CWResultObject->Hide();
 }
 
 void Casino::SetTurn(Turn turn) {
