@@ -62,7 +62,7 @@ TEST(Store, MaxBuysWhatFitsAndNeverRefundsAnOverfullFridge) {
   Master& master = game.master();
   master.GiveItem("Salad", 4);
   game.Wait(0.02);
-  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Room in the fridge: 1 of 5");
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 1 of 5");
   EXPECT_FALSE(game.IsShown("StoreFood/notes/priceEach"));
   game.Tap("StoreMultButton");
   EXPECT_TRUE(game.IsShown("StoreFood/notes/priceEach"));
@@ -71,14 +71,14 @@ TEST(Store, MaxBuysWhatFitsAndNeverRefundsAnOverfullFridge) {
   game.Tap("Pizza");
   EXPECT_EQ(master.AmountOwned("Pizza", "Food"), 1);
   EXPECT_EQ(master.cash, 48);
-  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Room in the fridge: 0 of 5");
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 0 of 5");
 
   // An overfull fridge has no room, rather than less than none.
   master.GiveItem("Salad", 3, true);
   game.Tap("Pizza");
   EXPECT_EQ(master.AmountOwned("Pizza", "Food"), 1);
   EXPECT_EQ(master.cash, 48);
-  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Room in the fridge: 0 of 5");
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 0 of 5");
 }
 
 TEST(Store, SellsALuxuryOnceAndSwitchesCarsForFree) {
