@@ -26,6 +26,7 @@ class AisleNotes : public Component {
  private:
   void OnShow() override { OnFrame(); }
   void OnFrame() override {
+    if (!Master::instance) return;
     const Master& master = *Master::instance;
     price_->node().SetActive(master.storeMult != 1);
     if (type_ == "Luxury") return;
