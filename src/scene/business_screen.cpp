@@ -132,7 +132,7 @@ void AddBooks(Node& page, Business& business) {
   int index = 0;
   for (const char* icon : {"ui/business", "ui/clock", "ui/cash", "ui/coin", "ui/star"}) {
     Node& line = ledger.AddChild("line" + std::to_string(index), Top(kLedgerLine));
-    Panel(line, "stripe", Fill().Inset(0, 6), index % 2 == 0 ? kWell : kWhite, 20);
+    Panel(line, "stripe", Fill().Inset(0, 6), index % 2 == 0 ? kPaper : kWhite, 20);
     Icon(line, "icon", icon, Left(56, 16));
     Text& name = Label(line, "name", Fill().Inset(92, 0, 0, 0).Column(0, 2), BodyStyle().OneLine());
     Text& figure = Label(line, "figure", Fill().Inset(0, 0, 20, 0).Column(1, 2),
