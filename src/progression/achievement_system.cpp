@@ -59,7 +59,7 @@ Sprite OrviaAchievement::GetAvatarRewardSprite() const {
 
 void OVAchievementEntry::Relink(const Relinker& relink) {
   relink(achievementTitle, achievementDesc, achievementProgText, achievementIcon, avatarIcon,
-         achievementProgFill, progBarObj, avatarRewardObj, looseProgText, looseRewardText);
+         achievementProgFill, progBarObj, avatarRewardObj, looseProgText, looseRewardText, achievedMark);
 }
 
 void OVAchievementEntry::SetUp(const OrviaAchievement* achievement) {
@@ -78,7 +78,9 @@ void OVAchievementEntry::SetUp(const OrviaAchievement* achievement) {
 }
 
 void OVAchievementEntry::ShowProgress(const OrviaAchievement& achievement) {
-  achievementProgFill->SetFill(achievement.GetProgress());
+  const float progress = achievement.GetProgress();
+  achievementProgFill->SetFill(progress);
+  achievementProgFill->SetColor(progress >= 1 ? reachedFillColor : progressFillColor);
   achievementProgText->SetText(achievement.GetProgressString());
 }
 
@@ -87,12 +89,15 @@ void OVAchievementEntry::ShowStateAndReward(const OrviaAchievement& achievement)
   avatarRewardObj->Hide();
   looseProgText->node().Hide();
   looseRewardText->node().Hide();
+  if (achievedMark) achievedMark->SetActive(achievement.complete);
   if (achievement.complete) {
+    looseProgText->SetColor(achievedTextColor);
     ShowText(*looseProgText, LocalizationUtils::Get("ACHIEVEMENTS_ACHIEVED"));
     return;
   }
 
   if (achievement.progressType == OrviaAchievement::ProgressType::Goal) {
+    looseProgText->SetColor(ongoingTextColor);
     ShowText(*looseProgText, LocalizationUtils::Get("ACHIEVEMENTS_ONGOING"));
   } else {
     progBarObj->Show();

@@ -47,6 +47,11 @@ class OVAchievementEntry : public Copyable<OVAchievementEntry> {
   // The unlock panel's row has none of these four.
   Handle<Node> progBarObj, avatarRewardObj;
   Handle<Text> looseProgText, looseRewardText;
+  // Shown only on an achievement that the platform has recorded, whose text then takes the achieved colour.
+  Handle<Node> achievedMark;
+  Color achievedTextColor, ongoingTextColor;
+  // A bar turns to the reached colour once the goal is met, before the platform has recorded it.
+  Color progressFillColor, reachedFillColor;
 
  private:
   void Relink(const Relinker& relink) override;

@@ -72,6 +72,8 @@ OVAchievementEntry& AchievementCard(Node& parent, std::string name, const Placem
   entry.achievementTitle = Label(texts, "achievementTitle", Top(60), HeadingStyle().OneLine());
   entry.achievementDesc = Label(texts, "achievementDesc", Fill().Inset(0, 60, 0, 56), CaptionStyle());
   entry.achievementProgFill = Bar(texts, "achievementProgFill", Bottom(50), kEnergy);
+  entry.progressFillColor = kEnergy;
+  entry.reachedFillColor = kGreen;
   entry.achievementProgText = Label(*entry.achievementProgFill->node().parent(), "achievementProgText",
                                     Fill(), ButtonStyle().Sized(32).OneLine());
   return entry;
@@ -82,7 +84,15 @@ OVAchievementEntry& MenuRowTemplate(Node& templates) {
       AchievementCard(templates, "achievementEntry", Top(kRowHeight), kRewardWidth + 16);
   entry.progBarObj = entry.achievementProgFill->node().parent();
   entry.looseProgText = Label(*entry.progBarObj->parent(), "looseProgText", Bottom(50),
-                              HeadingStyle().Sized(34).Colored(kDeepTeal));
+                              HeadingStyle().Sized(34).Colored(kMutedInk));
+  entry.achievedTextColor = kDeepGreen;
+  entry.ongoingTextColor = kMutedInk;
+  // A seal on the corner of the badge.
+  Node& mark =
+      Panel(entry.node(), "achievedMark", BottomLeft(80, 80).Moved(kGap + 110, 26), kWhite, 40).node();
+  Icon(Panel(mark, "seal", Fill(6), kDeepGreen, 34).node(), "icon", "glyph/check", Fill(14));
+  entry.achievedMark = mark;
+  mark.Hide();
 
   const Placement reward = Right(kRewardWidth, kGap);
   entry.looseRewardText = Label(entry.node(), "looseRewardText", reward, AmountStyle().Sized(36).Centered());

@@ -1,4 +1,6 @@
 // The business: a shop for sale, and once it is bought its office, its applicants, its staff and its books.
+#include <sstream>
+
 #include "core/localized_text.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
@@ -66,13 +68,79 @@ void AddOffice(Node& office, Business& business) {
   business.businessInfo = Label(shop, "businessInfo", Bottom(kInfoHeight), HeadingStyle().Centered());
 }
 
+constexpr float kLedgerLine = 88;
+constexpr float kLedgerGap = 28;
+
+// Sets the lines of the books as a ledger: what each figure is on the left, the figure on the right, and a
+// gap where the text leaves a blank line.
+class Ledger : public Component {
+ public:
+  struct Line {
+    Handle<Node> node;
+    Handle<Text> name, figure;
+  };
+
+  Ledger(Text& source, std::vector<Line> lines) : source_(source), lines_(std::move(lines)) {}
+
+ private:
+  void OnShow() override { OnFrame(); }
+  void OnFrame() override {
+    if (source_->text() == shown_) return;
+    shown_ = source_->text();
+    std::size_t next = 0;
+    float top = 0;
+    std::istringstream text(shown_);
+    for (std::string line; std::getline(text, line);) {
+      if (line.empty()) {
+        top += kLedgerGap;
+        continue;
+      }
+      if (next == lines_.size()) break;
+      Write(lines_.at(next++), line, top);
+      top += kLedgerLine;
+    }
+    for (; next < lines_.size(); ++next) lines_.at(next).node->Hide();
+  }
+
+  static void Write(const Line& line, const std::string& text, float top) {
+    const std::size_t colon = text.find(": ");
+    line.name->SetText(text.substr(0, colon));
+    line.figure->SetText(colon == std::string::npos ? "" : text.substr(colon + 2));
+    Placement placement = line.node->placement();
+    placement.offsetMax.y = -top;
+    placement.offsetMin.y = -top - kLedgerLine;
+    line.node->Place(placement);
+    line.node->Show();
+  }
+
+  Handle<Text> source_;
+  std::vector<Line> lines_;
+  std::string shown_;
+};
+
 void AddBooks(Node& page, Business& business) {
-  Node& card = Card(page, "books", Top(720));
+  Node& card = Card(page, "books", Top(800));
   IconTile(card, "icon", "ui/chart", TopLeft(136, 136).Moved(48, -48), kPaleGreen);
   Words(card, "BIZ_MENU_STATS_TITLE", Top(136, 48).Inset(216, 0, 48, 0), TitleStyle().OneLine());
   Panel(card, "rule", Top(4, 224).Inset(48, 0), kLine, 0);
-  business.businessStatsText =
-      Label(card, "businessStatsText", Fill().Inset(48, 248, 48, 32), BodyStyle().Sized(44));
+  // The text that the business writes, kept out of sight: the ledger shows it.
+  business.businessStatsText = Label(card, "businessStatsText", Fill(), BodyStyle());
+  business.businessStatsText->node().Hide();
+
+  Node& ledger = card.AddChild("ledger", Fill().Inset(48, 256, 48, 32));
+  std::vector<Ledger::Line> lines;
+  int index = 0;
+  for (const char* icon : {"ui/business", "ui/clock", "ui/cash", "ui/coin", "ui/star"}) {
+    Node& line = ledger.AddChild("line" + std::to_string(index), Top(kLedgerLine));
+    Panel(line, "stripe", Fill().Inset(0, 6), index % 2 == 0 ? kPaper : kWhite, 20);
+    Icon(line, "icon", icon, Left(56, 16));
+    Text& name = Label(line, "name", Fill().Inset(92, 0, 0, 0).Column(0, 2), BodyStyle().OneLine());
+    Text& figure = Label(line, "figure", Fill().Inset(0, 0, 20, 0).Column(1, 2),
+                         HeadingStyle().Sized(40).Colored(kDeepGreen).RightAligned().OneLine());
+    lines.push_back({line, name, figure});
+    ++index;
+  }
+  ledger.Add<Ledger>(*business.businessStatsText, std::move(lines));
 }
 
 Node& AddForSale(Node& screen, const Placement& placement, UIHandler& ui) {

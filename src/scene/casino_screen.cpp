@@ -169,6 +169,13 @@ void AddWarControls(Node& controls, Casino& casino) {
       AddTableButton(controls, "CWSurrenderButton", "CASINO_SURRENDER", "CWSurrender", 4, Tone::Secondary);
   casino.CWWarButton = AddTableButton(controls, "CWWarButton", "CASINO_WAR_BUTTON", "CWWar", 4, Tone::Danger);
   casino.CWNewButton = AddTableButton(controls, "CWNewButton", "CASINO_NEW", "NewCWHand", 4, Tone::Primary);
+
+  // In the player's seat, under the cards.
+  Node& result = Panel(seats, "CWResultObject", Bottom(84, 14).Width(880), kInk, 42).node();
+  casino.CWResultText =
+      Label(result, "CWResultText", Fill().Inset(kMargin, 0), ButtonStyle().Colored(kEnergy).OneLine());
+  casino.CWResultObject = result;
+  result.Hide();
 }
 
 // Takes every tap, and pales the controls that stay in sight.

@@ -76,8 +76,9 @@ void BuildCurrencies(Stage& stage, Node& room) {
   gems.Hide();
 
   Node& shop = room.AddChild("altCashShopButtonNoGemsObject", Right(kTarget));
+  // The shop's own sign, since a lone plus beside the cash would seem to promise cash for nothing.
   Button& button = ButtonFace(shop, "OpenCashShop", Fill(), Tone::Purchase, OpenMenuAction("CashShop"));
-  Icon(button.node(), "icon", "glyph/plus", Centered(56, 56).Moved(0, 4));
+  Icon(button.node(), "icon", "ui/gift", Centered(76, 76).Moved(0, 4));
   ui.altCashShopButtonNoGemsObject = shop;
 }
 

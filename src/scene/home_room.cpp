@@ -149,19 +149,19 @@ void AddActionBar(UIHandler& ui, Node& room, Node& bed) {
 
 // `place` counts from the right.
 Text& AddCornerButton(Node& room, int place, const Action& action, const Sprite& icon, std::string textName) {
-  constexpr float kWidth = 152;
+  constexpr float kWidth = 160;
   constexpr float kSpacing = 12;
   const float fromRight = kMargin + static_cast<float>(place) * (kWidth + kSpacing);
   // The card keeps the wall from showing through a disabled button.
   Node& card = Card(room, std::to_string(place), TopRight(kWidth, 124).Moved(-fromRight, -kSpacing));
   Node& face = ButtonFace(card, ButtonName(action), Fill(), Tone::Secondary, action).node();
   Icon(face, "icon", icon, Top(66, 8));
-  return Label(face, std::move(textName), Bottom(36, 13).Inset(6, 0), ButtonStyle().Sized(30).OneLine());
+  return Label(face, std::move(textName), Bottom(36, 13).Inset(4, 0), ButtonStyle().Sized(30).OneLine());
 }
 
 // Without a pill the timer stands at zero, and the button says what it is for instead.
 void CoverIdleTimer(Node& timer, Master& master) {
-  Node& cover = Panel(*timer.parent(), "noPill", timer.placement().Inset(10, 0), kWhite, 0).node();
+  Node& cover = Panel(*timer.parent(), "noPill", timer.placement(), kWhite, 0).node();
   Words(cover, "HOME_HP_BUT_NONE", Fill(), ButtonStyle().Sized(30).OneLine(), "label");
   ShowWhile(cover, [&pill = master.happyPill] { return !pill || !(pill->active || pill->permanent); });
 }

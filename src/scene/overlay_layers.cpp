@@ -27,15 +27,16 @@ class Spinner : public Component {
 };
 
 // Only the callers that ask for these colours by name ever see them, so all that matters is that they differ.
-// The faces are multiplied by the regular buttons' mint, for which the video and purchase sprites make up.
-// The regular sprite holds back some red, so that a button which is coloured pure red can carry white text.
+// The faces are multiplied by the regular buttons' colour, which is white, so that each sprite shows its own.
+// The regular face is outlined in teal, so that a button which is not the main one still reads as one to
+// press. It holds back some red, so that a button which is coloured pure red can carry white text.
 void ChooseLooks(ChooseBox& box) {
   box.defaultColor = kWhite;
   box.IAPPopupColor = kViolet;
-  box.defaultButtonColor = Color::Hex(0xC0E6DD);
+  box.defaultButtonColor = kWhite;
   box.iapButtonColor = kDeepViolet;
   box.rvButtonColor = kDeepBlue;
-  box.gemsButtonColor = Color::Hex(0xFFD0FF);
+  box.gemsButtonColor = kPaleViolet;
   box.defaultButtonTextColor = kInk;
   box.iapButtonTextColor = kWhite;
   box.rvButtonTextColor = kWhite;

@@ -50,12 +50,14 @@ Node& BuildIdentity(UIHandler& ui, Node& page) {
   ui.profileAndJobIcon = {portrait};
 
   Node& texts = card.AddChild("texts", Fill().Inset(kPortrait + kGap + kMargin, kGap, kGap, 30));
-  ui.profileNameText = Label(texts, "profileNameText", Top(kTarget).Inset(0, 0, kTarget + kSpacing, 0),
-                             TitleStyle().Shortened().Plain());
-  Button& rename = ButtonFace(texts, "ChangeName", TopRight(kTarget, kTarget), Tone::Secondary,
+  // Twenty of the widest letters fit on one line at a size that reads as a title; longer names are cut.
+  TextStyle nameStyle = TitleStyle().Shortened().Plain();
+  nameStyle.minSize = 36;
+  ui.profileNameText = Label(texts, "profileNameText", Top(kTarget), nameStyle);
+  Button& rename = ButtonFace(texts, "ChangeName", BottomRight(kTarget, kTarget), Tone::Secondary,
                               {Action("Master.ChangeName"), Action("UIHandler.FocusChoiceInput")});
   Icon(rename.node(), "icon", "glyph/edit", Centered(52, 52).Moved(0, 4), kInk);
-  BuildGenderTabs(texts, Bottom(kTarget));
+  BuildGenderTabs(texts, Bottom(kTarget).Inset(0, 0, kTarget + kSpacing, 0));
   return card;
 }
 
@@ -88,15 +90,19 @@ Node& BuildFigures(Stage& stage, Node& page, const Node& above) {
                                        {"profileKarmaText", "ui/karma", ui.profileKarmaText},
                                        {"profileMultText", "ui/multiplier", ui.profileMultText},
                                        {"playTimeText", "ui/clock", ui.playTimeText}}};
-  Node& card = Card(page, "figures", Below(above, 340, kSpacing));
+  // The skills and karma in pairs, then the income and the play time each across the card, as they run long.
+  constexpr int kPaired = 6;
+  constexpr int kRows = kPaired / 2 + 2;
+  Node& card = Card(page, "figures", Below(above, 416, kSpacing));
   ui.profileMenuSkillsUpdatePos =
       stage.templates.AddChild("profileMenuSkillsUpdatePos", Fill().Inset(kGap, 16, kSpacing, 22));
   ui.profileMenuSkillsNoUpdatePos = stage.templates.AddChild("profileMenuSkillsNoUpdatePos", Fill(kMargin));
   ui.profileSkillsHolder = card.AddChild("profileSkillsHolder", ui.profileMenuSkillsUpdatePos->placement());
   int index = 0;
   for (const Figure& figure : figures) {
-    Node& cell = ui.profileSkillsHolder->AddChild(std::to_string(index),
-                                                  Fill().Row(index / 2, 4).Column(index % 2, 2));
+    const Placement place = index < kPaired ? Fill().Row(index / 2, kRows).Column(index % 2, 2)
+                                            : Fill().Row(index - kPaired / 2, kRows);
+    Node& cell = ui.profileSkillsHolder->AddChild(std::to_string(index), place);
     Icon(cell, "icon", figure.icon, Left(60));
     figure.label = Label(cell, figure.name, Fill().Inset(74, 0, 0, 0), HeadingStyle().Sized(34).OneLine());
     ++index;

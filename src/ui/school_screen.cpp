@@ -18,11 +18,17 @@ void WriteStanding(MajorEntry& entry, const Master& master, const Major& major) 
   entry.majorImage->SetSprite(major.data.icon);
 }
 
+// A degree's name in the player's language. English has the names as the degrees have them.
+std::string DegreeName(const std::string& level) {
+  return LocalizationUtils::TryGetLocalized("DEGREE_" + ToUpper(level));
+}
+
 std::string NextLevelText(const Master& master, const Major& major) {
   const std::string level = master.GetNextMajorLevel(major.majorName);
   if (level.empty()) return LocalizationUtils::Get("CLASS_MENU_COMPLETED");
   return LocalizationUtils::GetWithParams(
-      "CLASS_MENU_NEXT", {{"level", level}, {"number", std::to_string(Master::GetCreditRequirement(level))}});
+      "CLASS_MENU_NEXT",
+      {{"level", DegreeName(level)}, {"number", std::to_string(Master::GetCreditRequirement(level))}});
 }
 
 void WriteCard(MajorEntry& card, const Master& master, const Major& major) {

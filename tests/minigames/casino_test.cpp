@@ -147,10 +147,25 @@ TEST_F(CasinoTest, CardWarPaysEveryEndingInCash) {
     DealWar(c.shoe);
     if (c.onTie != nullptr) game.Tap(c.onTie);
     WaitUntilTappable("CWBackButton");
+    // The toast fades; the table keeps saying how the game ended.
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("CWResultText"), game.Text(c.toast));
     game.Tap("CWBackButton");
+    EXPECT_FALSE(game.IsShown("CWResultText"));
     ExpectSettled(c.toast, c.payout, c.outcome);
   }
   EXPECT_TRUE(master.directDepost);
+}
+
+TEST_F(CasinoTest, TheWarTableClearsItsVerdictForTheNextHand) {
+  DealWar("A K 2 3");
+  WaitUntilTappable("CWNewButton");
+  EXPECT_TRUE(game.IsShown("CWResultText"));
+  game.Tap("CWNewButton");
+  EXPECT_FALSE(game.IsShown("CWResultText"));
+  game.Wait(kWarDealSeconds);
+  WaitUntilTappable("CWNewButton");
+  EXPECT_EQ(game.TextOf("CWResultText"), game.Text("CASINO_CW_MESSAGE_2"));
 }
 
 TEST_F(CasinoTest, AnEmptyPurseAffordsNeitherWarNorANewHand) {

@@ -89,6 +89,22 @@ TEST(Achievements, RowsShowProgressUntilTheGameServicesReportThemComplete) {
   EXPECT_TRUE(game.IsShown("Nerd/avatarRewardObj"));
   EXPECT_EQ(game.TextOf("Rebirth/texts/looseProgText"), "Achieved!");
   EXPECT_FALSE(game.IsShown("Rebirth/avatarRewardObj"));
+
+  // An achieved row and one not yet achieved tell themselves apart by more than their words, and so does a
+  // bar past its goal from one short of it.
+  EXPECT_TRUE(game.IsShown("Rebirth/achievedMark"));
+  EXPECT_FALSE(game.IsShown("Nerd/achievedMark"));
+  const auto textColor = [&game](const char* row) {
+    return game.Find(std::string(row) + "/texts/looseProgText").Require<Text>().color();
+  };
+  EXPECT_NE(textColor("Rebirth"), textColor("Nerd"));
+  const auto fillColor = [&game](const char* row) {
+    return game.Find(std::string(row) + "/texts/achievementProgFillTrack/achievementProgFill")
+        .Require<Image>()
+        .color();
+  };
+  EXPECT_EQ(AchievementSystem::instance->GetAchievement("Trainee")->GetProgress(), 1);
+  EXPECT_NE(fillColor("Trainee"), fillColor("Novice"));
 }
 
 TEST(Achievements, EachIsEarnedByItsDeedAndTogetherTheyUnlockEveryAvatar) {

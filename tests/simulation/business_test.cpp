@@ -32,6 +32,21 @@ TEST(Business, IsClosedUntilItIsBought) {
   }
 }
 
+TEST(Business, TheBooksShowEachFigureOnItsOwnLine) {
+  TestGame game = GameWithBusiness(0);
+  game.Wait(1.5);
+  game.Tap("OpenBusinessStats");
+  EXPECT_EQ(game.TextOf("ledger/line0"), "Business size\n1");
+  EXPECT_EQ(game.TextOf("ledger/line3"), "Spent so far\n$10k");
+  EXPECT_EQ(game.TextOf("ledger/line4"), "Business points earned\n0");
+  // A blank line of the text leaves a gap between the figures it parts.
+  const float bottomOfSize = game.Find("ledger/line0").WorldBounds().min.y;
+  const float topOfRate = game.Find("ledger/line1").WorldBounds().max.y;
+  const float bottomOfRate = game.Find("ledger/line1").WorldBounds().min.y;
+  const float topOfEarned = game.Find("ledger/line2").WorldBounds().max.y;
+  EXPECT_GT(bottomOfRate - topOfEarned, bottomOfSize - topOfRate);
+}
+
 TEST(Business, ClockTicksOnceASecondHoweverOftenItIsStarted) {
   TestGame game = GameWithBusiness(0);
   game.master().bus->Initialize();

@@ -61,17 +61,24 @@ TEST(Store, MaxBuysWhatFitsAndNeverRefundsAnOverfullFridge) {
   TestGame game = GameInTheStore(56);
   Master& master = game.master();
   master.GiveItem("Salad", 4);
+  game.Wait(0.02);
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 1 of 5");
+  EXPECT_FALSE(game.IsShown("StoreFood/notes/priceEach"));
   game.Tap("StoreMultButton");
+  EXPECT_TRUE(game.IsShown("StoreFood/notes/priceEach"));
   game.Tap("StoreMultButton");
   EXPECT_EQ(game.TextOf("storeMultText"), game.Text("STORE_MULT_CYCLE_3"));
   game.Tap("Pizza");
   EXPECT_EQ(master.AmountOwned("Pizza", "Food"), 1);
   EXPECT_EQ(master.cash, 48);
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 0 of 5");
 
+  // An overfull fridge has no room, rather than less than none.
   master.GiveItem("Salad", 3, true);
   game.Tap("Pizza");
   EXPECT_EQ(master.AmountOwned("Pizza", "Food"), 1);
   EXPECT_EQ(master.cash, 48);
+  EXPECT_EQ(game.TextOf("StoreFood/notes/room"), "Free in the fridge: 0 of 5");
 }
 
 TEST(Store, SellsALuxuryOnceAndSwitchesCarsForFree) {

@@ -192,6 +192,16 @@ TEST(School, TheClassPanelAttendsTheMajorItShowsAndSaysWhenOneIsFinished) {
   EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), game.Text("CLASS_MENU_COMPLETED"));
 }
 
+TEST(School, TheClassPanelNamesTheNextDegreeInThePlayersLanguage) {
+  TestGame game({.locale = "de-DE"});
+  game.master().GetMajor("Law")->credits = 99;
+  for (const char* button : {"OpenTown", "OpenSchool", "Law"}) game.Tap(button);
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), "Als Nächstes: Vordiplom bei 100 Punkten");
+  game.master().GetMajor("Law")->credits = 500;
+  game.ui().UpdateSpecificMajor(game.master().GetMajorIndex("Law"));
+  EXPECT_EQ(game.TextOf("curMajorDesc/texts/description"), "Als Nächstes: Doktor bei 800 Punkten");
+}
+
 TEST(Death, HalvesALifeAndAnAdTakesItBack) {
   TestGame game;
   game.Wait(1);

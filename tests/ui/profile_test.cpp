@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/master.h"
+#include "platform/desktop/offscreen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -19,6 +20,18 @@ TEST(Profile, ShowsKarmaWithItsSignAndTheIncomeAsAFactor) {
   game.Tap("OpenTown");
   game.Tap("OpenPrestige");
   EXPECT_NE(game.TextOf("prestigeMenuTopInfoText").find("Income: ×1.00"), std::string::npos);
+}
+
+TEST(Profile, TheLongestNameStaysOnOneLineAtATitlesSize) {
+  TestGame game;
+  game.master().SetName("WMWMWMWMWMWMWMWMWMWM");
+  game.Tap("OpenStats");
+  Offscreen screen(game.host());
+  const Text& name = game.Find("profileNameText").Require<Text>();
+  const TextLayout& layout = screen.painter().typesetter().Layout(name, name.node().Size());
+  EXPECT_FALSE(layout.overflows);
+  EXPECT_GE(layout.fontSize, 36);
+  for (const TextLayout::Run& run : layout.runs) EXPECT_EQ(run.origin.y, layout.runs.front().origin.y);
 }
 
 TEST(Profile, TheLevelBarFillsFromOneLevelsMoneyToTheNext) {

@@ -101,7 +101,12 @@ Sequence Casino::EndGameWar(WarEnd condition) {
       {WarEnd::Surrender, {0, "CASINO_CW_MESSAGE_3", "lose"}},
       {WarEnd::LoseWar, {0, "CASINO_CW_MESSAGE_4", "lose"}},
   };
-  Settle(kWarGame, kSettlements.at(condition), 0, 0);
+  const Settlement& settlement = kSettlements.at(condition);
+  Settle(kWarGame, settlement, 0, 0);
+  if (CWResultObject) {
+    CWResultText->SetText(LocalizationUtils::Get(settlement.toastKey));
+    CWResultObject->Show();
+  }
 
   co_await Seconds(kSecondsToShowResult);
   SetTurn(Turn::NewOrBack);

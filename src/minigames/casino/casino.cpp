@@ -47,6 +47,7 @@ void Casino::UpdatePlayersUI() {
 void Casino::ClearCardTable() {
   playerTable->ClearTable();
   opponentTable->ClearTable();
+  if (CWResultObject) CWResultObject->Hide();
 }
 
 void Casino::SetTurn(Turn turn) {

@@ -63,6 +63,9 @@ class Casino : public Component {
   Handle<InputField> CWBetAmount;
   Handle<Node> CWButtons, CWBetPanel;
   Handle<Button> CWNewButton, CWSurrenderButton, CWWarButton, CWBackButton;
+  // Says on the table how the game ended, until the cards are cleared away.
+  Handle<Node> CWResultObject;
+  Handle<Text> CWResultText;
 
   // --- The ticker of other people's made-up wins: casino_ticker.cpp ---
   void ShowTicker(std::int64_t secondsAgo, const std::string& message);
