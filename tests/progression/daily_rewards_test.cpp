@@ -67,12 +67,16 @@ TEST(DailyRewards, ComingBackOnALaterDayOpensTheCalendarOnce) {
     game.Resume();
     EXPECT_EQ(game.IsShown("dailyRewardsMenu"), step.opens);
     EXPECT_EQ(DailyRewardsSystem::GetDayStreak(), step.streak);
-    if (step.opens) game.Tap("dailyRewardsMenu/card/close");
+    if (step.opens) {
+      ReadWhatOpened(game);
+      game.Tap("dailyRewardsMenu/card/close");
+    }
   }
 
   // The day turns while the game runs, and that day's reward is taken before the game goes away.
   game.Skip(kDay);
   DailyRewardsSystem::Show();
+  ReadWhatOpened(game);
   game.Tap("acceptRewardBtn");
   game.Pause();
   game.Resume();
@@ -90,6 +94,7 @@ TEST(DailyRewards, TheNextDaysCalendarOpensUnderADialogThatWasOpen) {
   game.Resume();
   EXPECT_EQ(game.DialogTitle(), title);
   EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
+  ReadWhatOpened(game);
   // The dialog stays on top, and the calendar waits under it for its answer.
   std::vector<std::string> tappable;
   for (Node* node : game.runtime().ShownNodes()) {

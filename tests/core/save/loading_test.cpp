@@ -306,6 +306,7 @@ TEST(DataError, ComingBackOnALaterDayOpensNothingBeforeTheAnswer) {
   EXPECT_EQ(game.DialogTitle(), "Data Error");
   EXPECT_FALSE(game.IsShown("dailyRewardsMenu"));
 
+  ReadWhatOpened(game);
   game.Tap("centerButton");
   EXPECT_TRUE(game.IsShown("dailyRewardsMenu"));
 }
