@@ -215,6 +215,9 @@ class Master : public Component {
   // The level as ad requests carry it: a tenth of all experience.
   int AdLevel() const;
   void LevelUpFeedback(double endLevel);
+  // Every level achievement up to `level`: one that a jump passed over, or that was reached while signed out,
+  // is earned as well. What the game services hold already costs nothing.
+  static void SubmitLevelAchievements(int level);
 
   // --- The profile: core/profile.cpp ---
   std::string characterName;
