@@ -608,10 +608,12 @@ class Master : public Component {
   void SendDDNAAdjustEvent();
   static void LogFBEvent(const PelkGameEvent& event);
   static void LogFirebaseEvent(const PelkGameEvent& event);
+  // What waited for the player's answer on consent goes out, or is dropped after a refusal.
+  static void SendHeldFirebaseEvents();
   static void LogUAEventAdjust(const PelkGameEvent& event);
 
   // --- Consent and the outside services: services/sdk_start.cpp ---
-  // Runs when the publisher kit has initialised.
+  // Runs when the publisher kit has initialised; once for a launch.
   static void StartSdks();
   static void HandleGDPR();
   static void UpdateConsentStatus();

@@ -132,6 +132,7 @@ TEST(LevelAchievements, ALevelReachedByTheLoadIsEarnedOnceSignedIn) {
   EXPECT_EQ(game.Toast(), LocalizationUtils::GetWithGrouped("MESSAGE_LEVEL_UP", 15));
   game.Wait(kServicesSettleSeconds);
   EXPECT_THAT(Earned(game), ElementsAre("Expert"));
+  EXPECT_THAT(Milestones(game), ElementsAre(std::string(AdjustHandler::level_complete_15)));
 }
 
 TEST(GameServices, ThePlatformKnowsEveryAchievementByTheIdThatTheGameHas) {
