@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/localization.h"
 #include "core/master.h"
@@ -59,13 +60,14 @@ void ReportUnlockedFeature(double level) {
       "unlocked_feature", {{"player_level", Master::PlayerLevel()}, {"feature_type", feature->name}}});
 }
 
-// Only the level that was reached counts; those that one large gain skipped send nothing.
+// Only the level that was reached sends its funnel step and its milestone; those that one large gain skipped
+// send nothing. The achievements of skipped levels are still earned.
 void ReportMilestone(int level) {
   if (level == kFunnelLevel) PelkAnalytics::FunnelEvent(1, "hyp_conversion_1", 0, kFunnelLevel);
+  Master::SubmitLevelAchievements(level);
   const auto* milestone = std::ranges::find(kMilestones, level, &Milestone::level);
-  if (milestone == kMilestones.end()) return;
-  if (milestone->achievement) GameServicesHandler::SubmitAchievement(*milestone->achievement);
-  if (milestone->attribution != nullptr) AdjustHandler::SendEvent(*milestone->attribution);
+  if (milestone != kMilestones.end() && milestone->attribution != nullptr)
+    AdjustHandler::SendEvent(*milestone->attribution);
 }
 
 }  // namespace
@@ -92,6 +94,14 @@ int Master::PlayerLevel() { return DeltaDNAHandler::ConvertToInt(GetCurrentLevel
 
 int Master::AdLevel() const {
   return DeltaDNAHandler::ConvertToInt((totalExp + crimeExp) / kExperiencePerAdLevel);
+}
+
+void Master::SubmitLevelAchievements(int level) {
+  std::vector<AchievementNames> reached;
+  for (const Milestone& milestone : kMilestones) {
+    if (milestone.level <= level && milestone.achievement) reached.push_back(*milestone.achievement);
+  }
+  GameServicesHandler::SubmitAchievements(reached);
 }
 
 void Master::LevelUpFeedback(double endLevel) {

@@ -218,6 +218,9 @@ class Master : public Component {
   // The level as ad requests carry it: a tenth of all experience.
   int AdLevel() const;
   void LevelUpFeedback(double endLevel);
+  // Every level achievement up to `level`: one that a jump passed over, or that was reached while signed out,
+  // is earned as well. What the game services hold already costs nothing.
+  static void SubmitLevelAchievements(int level);
 
   // --- The profile: core/profile.cpp ---
   std::string characterName;
@@ -615,10 +618,12 @@ class Master : public Component {
   void SendDDNAAdjustEvent();
   static void LogFBEvent(const PelkGameEvent& event);
   static void LogFirebaseEvent(const PelkGameEvent& event);
+  // What waited for the player's answer on consent goes out, or is dropped after a refusal.
+  static void SendHeldFirebaseEvents();
   static void LogUAEventAdjust(const PelkGameEvent& event);
 
   // --- Consent and the outside services: services/sdk_start.cpp ---
-  // Runs when the publisher kit has initialised.
+  // Runs when the publisher kit has initialised; once for a launch.
   static void StartSdks();
   static void HandleGDPR();
   static void UpdateConsentStatus();

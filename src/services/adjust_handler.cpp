@@ -25,20 +25,37 @@ void AdjustHandler::Init(AttributionEnvironment environment) {
                               .logLevel = AttributionConfig::LogLevel::Info,
                               .sendInBackground = true,
                               .launchDeferredDeeplink = true,
-                              .onDeferredDeeplink = DeferredDeeplinkCallback});
+                              .onDeferredDeeplink = DeferredDeeplinkCallback},
+                             [] {
+                               started_ = true;
+                               SendHeld();
+                             });
   });
   if (!Consent::Stored().analytics) SetConsent(false);
 }
 
 void AdjustHandler::SetConsent(bool consentGiven) {
   TryQuietly([consentGiven] { Sdk<Attribution>().SetTracking(consentGiven); });
+  SendHeld();
 }
 
 void AdjustHandler::SendEvent(const std::string& eventToken, const std::vector<EventParams>& parameters) {
-  if (!MaySendEvent()) return;
+  if (HasOptedOut()) return;
   Params texts;
   for (const EventParams& parameter : parameters) texts.push_back({parameter.key, parameter.value});
-  TryAndReport([&] { Sdk<Attribution>().TrackEvent(eventToken, std::move(texts)); });
+  Track(eventToken, std::move(texts));
+}
+
+void AdjustHandler::Track(std::string eventToken, Params texts) {
+  if (!started_ || AwaitsConsent()) return held_->Hold({std::move(eventToken), std::move(texts)});
+  // A warning only: the kit's forwarder would otherwise report every failure of its own events.
+  TryQuietly([&] { Sdk<Attribution>().TrackEvent(std::move(eventToken), std::move(texts)); });
+}
+
+void AdjustHandler::SendHeld() {
+  if (!started_ || AwaitsConsent()) return;
+  if (!Consent::Stored().analytics) return held_->Drop();
+  held_->Release([](Tracked event) { Track(std::move(event.token), std::move(event.texts)); });
 }
 
 void AdjustHandler::DeferredDeeplinkCallback(const std::string& deeplinkURL) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdk/attribution.h"
+#include "services/held_events.h"
 
 class AdjustHandler {
  public:
@@ -30,7 +31,23 @@ class AdjustHandler {
   static std::map<std::string, Token*> Milestones();
 
   static void Init(AttributionEnvironment environment);
+  // Also sends what waited for the player's answer, or drops it after a refusal.
   static void SetConsent(bool consentGiven);
   static void SendEvent(const std::string& eventToken, const std::vector<EventParams>& parameters = {});
   static void DeferredDeeplinkCallback(const std::string& deeplinkURL);
+
+  // The one way to the service, which the publisher kit's forwarder takes too: an event waits for the start
+  // and for the player's answer on consent. Only the service's tracking switch keeps it back after that.
+  static void Track(std::string eventToken, Params texts);
+
+ private:
+  struct Tracked {
+    std::string token;
+    Params texts;
+  };
+
+  static void SendHeld();
+
+  inline static PerLaunch<bool> started_{false};
+  inline static PerLaunch<HeldEvents<Tracked>> held_;
 };

@@ -1,6 +1,7 @@
 #include "services/consent.h"
 
 #include "platform/engine/engine.h"
+#include "services/pelk_gdpr.h"
 
 namespace {
 
@@ -24,3 +25,10 @@ bool MaySendEvent() {
   Log::Warning("Will not send event - user has opted out");
   return false;
 }
+
+bool AwaitsConsent() {
+  if (PelkGDPR::Completed()) return false;
+  return *PelkGDPR::Status == PelkGDPR::UserStatus::NotSet || PelkGDPR::MayApply();
+}
+
+bool HasOptedOut() { return !AwaitsConsent() && !MaySendEvent(); }

@@ -12,3 +12,8 @@ struct Consent {
 
 // False, with a warning in the engine log, when the player has opted out of analytics.
 bool MaySendEvent();
+// The player has yet to answer the first consent prompt, or the kit has yet to learn whether it must ask.
+// Nothing goes out meanwhile: events wait for the answer.
+bool AwaitsConsent();
+// As MaySendEvent, once the answer is in: an event that waits for it is not refused.
+bool HasOptedOut();

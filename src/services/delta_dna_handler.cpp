@@ -5,7 +5,7 @@
 #include "core/master.h"
 #include "platform/sdk/analytics_events.h"
 #include "services/consent.h"
-#include "services/pelk_gdpr.h"
+#include "services/held_events.h"
 #include "services/sdk_call.h"
 
 namespace {
@@ -37,10 +37,15 @@ void DeltaDNAHandler::Init() {
 }
 
 void DeltaDNAHandler::SetConsent(bool adsConsent, bool analyticsConsent) {
-  const bool granted = adsConsent && analyticsConsent;
-  // Stopping cannot be undone, and a player who has yet to answer has not refused.
-  awaitingConsent_ = !granted && PelkGDPR::AwaitsAnswer();
-  if (granted || awaitingConsent_) return;
+  if (AwaitsConsent()) return;
+  if (adsConsent && analyticsConsent) {
+    // What waited for the answer leaves now rather than at the next poll.
+    if (instance) instance->CheckQueue();
+    return;
+  }
+  // Stopping cannot be undone, so it waits for the answer.
+  QueuedEvents->clear();
+  QueuedGameEvents->clear();
   TryQuietly([] { Sdk<AnalyticsEvents>().StopTracking(); });
 }
 
@@ -49,19 +54,26 @@ bool DeltaDNAHandler::HasStarted() { return Sdk<AnalyticsEvents>().HasStarted();
 std::string DeltaDNAHandler::UserID() { return Sdk<AnalyticsEvents>().UserId(); }
 
 void DeltaDNAHandler::LogEvent(EventInfo event) {
-  if (!MaySendEvent()) return;
-  if (!HasStarted()) return QueuedEvents->push_back(std::move(event));
+  if (HasOptedOut()) return;
+  if (MustWait()) return Hold(*QueuedEvents, std::move(event));
   Record(std::move(event.eventName), std::move(event.eventParams));
 }
 
 void DeltaDNAHandler::LogEvent(GameEvent event) {
-  if (!MaySendEvent()) return;
-  if (!HasStarted()) return QueuedGameEvents->push_back(std::move(event));
+  if (HasOptedOut()) return;
+  if (MustWait()) return Hold(*QueuedGameEvents, std::move(event));
   Record(std::move(event.name), std::move(event.params));
 }
 
+// Both queues together hold no more than any other service.
+template <class Event>
+void DeltaDNAHandler::Hold(std::deque<Event>& queue, Event event) {
+  if (QueuedEvents->size() + QueuedGameEvents->size() < kMaxHeldEvents) queue.push_back(std::move(event));
+}
+
+bool DeltaDNAHandler::MustWait() { return !HasStarted() || AwaitsConsent(); }
+
 void DeltaDNAHandler::Record(std::string name, Params params) {
-  if (awaitingConsent_) return;
   AddCommonParams(params);
   TryQuietly([&] {
     Sdk<AnalyticsEvents>().RecordEvent(std::move(name), std::move(params));
@@ -75,7 +87,7 @@ void DeltaDNAHandler::AddCommonParams(Params& params) {
 }
 
 void DeltaDNAHandler::CheckQueue() {
-  if ((QueuedEvents->empty() && QueuedGameEvents->empty()) || !HasStarted()) return;
+  if ((QueuedEvents->empty() && QueuedGameEvents->empty()) || MustWait()) return;
   for (EventInfo& event : std::exchange(*QueuedEvents, {})) LogEvent(std::move(event));
   for (GameEvent& event : std::exchange(*QueuedGameEvents, {})) LogEvent(std::move(event));
   CancelInvoke("CheckQueue");

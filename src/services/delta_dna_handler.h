@@ -1,5 +1,5 @@
-// The one door to the analytics-events service. Events wait here until the service has started, and leave
-// with the play time and a sequence number:
+// The one door to the analytics-events service. Events wait here until the service has started and the player
+// has answered on consent, and leave with the play time and a sequence number:
 //   DeltaDNAHandler::LogEvent(EventInfo{"work", {{"player_level", level}, {"job_type", job}}});
 #pragma once
 
@@ -29,8 +29,8 @@ class DeltaDNAHandler : public Component {
   inline static Handle<DeltaDNAHandler> instance;
 
   static void Init();
-  // Either refusal stops the service for the rest of the launch. While the first prompt is unanswered, a
-  // missing consent only keeps everything from the service.
+  // Either refusal stops the service for the rest of the launch, and drops what waits. While the first prompt
+  // is unanswered, a missing consent only keeps everything from the service.
   static void SetConsent(bool adsConsent, bool analyticsConsent);
 
   // None of these lets a failure of the service escape.
@@ -60,11 +60,13 @@ class DeltaDNAHandler : public Component {
 
  private:
   void CheckQueue();
+  static bool MustWait();
+  template <class Event>
+  static void Hold(std::deque<Event>& queue, Event event);
   static void Record(std::string name, Params params);
   static void AddCommonParams(Params& params);
 
   inline static PerLaunch<std::deque<EventInfo>> QueuedEvents;
   inline static PerLaunch<std::deque<GameEvent>> QueuedGameEvents;
-  inline static PerLaunch<bool> awaitingConsent_{false};
   inline static PerLaunch<bool> loggingError_{false};
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxOverflowEvents = 100;
 constexpr const char* kProfilePermission = "gaming_profile";
 constexpr const char* kEmailPermission = "email";
 constexpr const char* kFriendsPermission = "user_friends";
@@ -46,24 +45,21 @@ void FacebookHandler::SetConsent(bool adsConsent, bool analyticsConsent) {
     Sdk<Social>().SetAdvertiserIdCollection(adsConsent);
     Sdk<Social>().SetAutomaticEvents(analyticsConsent);
   });
+  FlushOverflow();
 }
 
 void FacebookHandler::LogEvent(const std::string& eventName, float sumValue, const Params& parameters) {
-  if (!MaySendEvent()) return;
-  if (!IsInitialized()) {
-    // Later ones would be discarded at the flush.
-    if (fBEventOverflow->size() < kMaxOverflowEvents)
-      fBEventOverflow->push_back({eventName, sumValue, parameters});
-    return;
-  }
+  if (HasOptedOut()) return;
+  if (!IsInitialized() || AwaitsConsent()) return fBEventOverflow->Hold({eventName, sumValue, parameters});
   const std::optional<float> valueToSum = sumValue != 0 ? std::optional(sumValue) : std::nullopt;
   TryAndReport([&] { Sdk<Social>().LogAppEvent(eventName, valueToSum, parameters); });
 }
 
 void FacebookHandler::FlushOverflow() {
-  for (const FBEvent& event : std::exchange(*fBEventOverflow, {})) {
-    LogEvent(event.eventName, event.sumValue, event.parameters);
-  }
+  if (!IsInitialized() || AwaitsConsent()) return;
+  if (!Consent::Stored().analytics) return fBEventOverflow->Drop();
+  fBEventOverflow->Release(
+      [](const FBEvent& event) { LogEvent(event.eventName, event.sumValue, event.parameters); });
 }
 
 bool FacebookHandler::LoggedIn() { return Sdk<Social>().IsLoggedIn(); }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdk/social.h"
+#include "services/held_events.h"
 
 class FacebookHandler {
  public:
@@ -16,7 +17,9 @@ class FacebookHandler {
 
   static void Init();
   static bool IsInitialized();
+  // Also sends what waited for the player's answer, or drops it after a refusal.
   static void SetConsent(bool adsConsent, bool analyticsConsent);
+  // Waits for the start and for the player's answer on consent.
   static void LogEvent(const std::string& eventName, float sumValue, const Params& parameters);
 
   static bool LoggedIn();
@@ -42,5 +45,5 @@ class FacebookHandler {
   static void AuthCallback();
   static bool HasPermission(std::string_view permission);
 
-  inline static PerLaunch<std::vector<FBEvent>> fBEventOverflow;
+  inline static PerLaunch<HeldEvents<FBEvent>> fBEventOverflow;
 };

@@ -4,13 +4,19 @@
 
 #include "core/master.h"
 #include "platform/sdk/app_analytics.h"
-#include "platform/sdk/social.h"
 #include "services/adjust_handler.h"
 #include "services/consent.h"
 #include "services/delta_dna_handler.h"
 #include "services/facebook_handler.h"
+#include "services/held_events.h"
 #include "services/pelk_analytics.h"
 #include "services/sdk_call.h"
+
+namespace {
+
+PerLaunch<HeldEvents<PelkGameEvent>> heldForAppAnalytics;
+
+}  // namespace
 
 void Master::LogEvent(const std::string& name, Params parameters) {
   PelkAnalytics::LogEvent(name, std::move(parameters));
@@ -71,17 +77,24 @@ void Master::SendDDNAAdjustEvent() {
 }
 
 void Master::LogFBEvent(const PelkGameEvent& event) {
-  if (!MaySendEvent() || !FacebookHandler::IsInitialized()) return;
-  TryAndReport([&event] { Sdk<Social>().LogAppEvent(event.eventName, std::nullopt, event.eventParams); });
+  FacebookHandler::LogEvent(event.eventName, 0, event.eventParams);
 }
 
+// The sink joins only once the service is ready, so only the player's answer on consent is waited for.
 void Master::LogFirebaseEvent(const PelkGameEvent& event) {
-  if (!MaySendEvent()) return;
+  if (HasOptedOut()) return;
+  if (AwaitsConsent()) return heldForAppAnalytics->Hold(event);
   try {
     Sdk<AppAnalytics>().LogEvent(event.eventName, AsTexts(event.eventParams));
   } catch (const std::exception& exception) {
     DeltaDNAHandler::LogError(Describe(exception, " - "));
   }
+}
+
+void Master::SendHeldFirebaseEvents() {
+  if (AwaitsConsent()) return;
+  if (!Consent::Stored().analytics) return heldForAppAnalytics->Drop();
+  heldForAppAnalytics->Release(LogFirebaseEvent);
 }
 
 void Master::LogUAEventAdjust(const PelkGameEvent& event) { AdjustHandler::SendEvent(event.eventName); }

@@ -57,15 +57,24 @@ void GameServicesHandler::LoginComplete(bool success) {
                                        {"social_login_success", success},
                                        {"social_login_platform", "google"}}});
   Initialized = true;
+  // The levels reached while signed out, at the load above all, are earned now.
+  if (success) Master::SubmitLevelAchievements(Master::PlayerLevel());
 }
 
-void GameServicesHandler::SubmitAchievement(AchievementNames name) {
-  TryQuietly([name] {
+void GameServicesHandler::SubmitAchievement(AchievementNames name) { SubmitAchievements({&name, 1}); }
+
+void GameServicesHandler::SubmitAchievements(std::span<const AchievementNames> names) {
+  if (names.empty()) return;
+  TryQuietly([names] {
     if (!RequireSignIn()) return;
-    LastAchievementName = name;
-    Sdk<GameServices>().SubmitAchievement(NameOf(name), [name](bool success, GameServicesError error) {
-      SubmitAchievementComplete(name, success, error);
-    });
+    for (const AchievementNames name : names) Submit(name);
+  });
+}
+
+void GameServicesHandler::Submit(AchievementNames name) {
+  LastAchievementName = name;
+  Sdk<GameServices>().SubmitAchievement(NameOf(name), [name](bool success, GameServicesError error) {
+    SubmitAchievementComplete(name, success, error);
   });
 }
 

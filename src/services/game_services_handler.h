@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -24,6 +25,8 @@ class GameServicesHandler : public Component {
   static void LogIn();
   // Harmless to repeat.
   static void SubmitAchievement(AchievementNames name);
+  // Signed out, starts one sign-in for them all.
+  static void SubmitAchievements(std::span<const AchievementNames> names);
   static void SubmitScore(std::int64_t score, LeaderboardNames board);
   // Whether this device has reported the achievement.
   static bool CheckAchievementUnlocked(AchievementNames name);
@@ -39,6 +42,7 @@ class GameServicesHandler : public Component {
 
  private:
   static void LoginComplete(bool success);
+  static void Submit(AchievementNames name);
   static void SubmitAchievementComplete(AchievementNames name, bool success, GameServicesError error);
   static void SubmitScoreComplete(bool success, GameServicesError error);
 };

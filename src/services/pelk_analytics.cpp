@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/sdk/attribution.h"
+#include "services/adjust_handler.h"
+#include "services/held_events.h"
 #include "services/pelk_analytics_application.h"
 #include "services/pelk_kit.h"
-#include "services/sdk_call.h"
 
 namespace {
 
@@ -36,11 +36,11 @@ Params AsMap(Params params) {
   return params;
 }
 
-// The attribution service's tracking switch decides whether this is recorded.
+// Once the service has started, its tracking switch decides whether this is recorded.
 void ForwardToAttribution(const PelkGameEvent& event) {
   Params texts = AsTexts(event.eventParams);
   texts.push_back({"evName", event.eventName});
-  TryQuietly([&texts] { Sdk<Attribution>().TrackEvent("custom_event", std::move(texts)); });
+  AdjustHandler::Track("custom_event", std::move(texts));
 }
 
 void ForwardToListedSdks(const PelkGameEvent& event) {
@@ -75,6 +75,16 @@ void PelkAnalytics::Start() {
   Application::PersistentRoot().AddChild("PelkAnalyticsApplication").Add<PelkAnalyticsApplication>();
 }
 
+void PelkAnalytics::JoinLate(Sinks::Call sink) {
+  for (const PelkGameEvent& event : *heldForLateSinks_) Guarded([&] { sink(event); });
+  OnLogEvent->Subscribe(std::move(sink));
+}
+
+void PelkAnalytics::StopHoldingForLateSinks() {
+  holdingForLateSinks_ = false;
+  heldForLateSinks_->clear();
+}
+
 void PelkAnalytics::LogEvent(std::string name, Params params) {
   LogEvent(PelkGameEvent{std::move(name), AsMap(std::move(params))});
 }
@@ -97,6 +107,7 @@ void PelkAnalytics::LogEvent(PelkGameEvent event) {
   if (Find(params, "timestamp") == params.end()) {
     params.push_back({"timestamp", Culture::Current().Format(DateTime::UtcNow())});
   }
+  if (holdingForLateSinks_ && heldForLateSinks_->size() < kMaxHeldEvents) heldForLateSinks_->push_back(event);
   OnLogEvent->Raise(event);
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/sdk/event_params.h"
@@ -23,6 +24,10 @@ class PelkAnalytics {
 
   // Registers the kit's own sinks and starts counting the time in the app. Once for a launch.
   static void Start();
+  // A sink of every event that joins after the first ones is handed those first, as far as they are held.
+  static void JoinLate(Sinks::Call sink);
+  // No further sink will join late.
+  static void StopHoldingForLateSinks();
 
   // Of parameters with the same key, the last one's value counts.
   static void LogEvent(std::string name, Params params = {});
@@ -51,6 +56,10 @@ class PelkAnalytics {
   static void RewardVideoEnd(const std::string& placement, const ParamValue& level = {});
   static void RewardVideoClicked(const std::string& placement, const ParamValue& level = {});
   static void RewardVideoCollect(const std::string& placement, const ParamValue& level = {});
+
+ private:
+  inline static PerLaunch<bool> holdingForLateSinks_{true};
+  inline static PerLaunch<std::vector<PelkGameEvent>> heldForLateSinks_;
 };
 
 // For the services that take only texts: each value as text, without the parameters that have none.

@@ -1,4 +1,6 @@
 // Starts the outside services under the player's consent, and keeps them up to date with it.
+#include <utility>
+
 #include "core/master.h"
 #include "platform/sdk/app_analytics.h"
 #include "services/adjust_handler.h"
@@ -12,10 +14,13 @@
 
 namespace {
 
+PerLaunch<bool> sdksStarted{false};
+
 void SwitchReporting(bool analytics) {
   Application::Reporting() = {
       .usageAnalytics = analytics, .deviceStatistics = analytics, .performanceReporting = analytics};
   Master::TrySetFirebaseConsent(analytics);
+  Master::SendHeldFirebaseEvents();
 }
 
 void PushConsent(Consent consent) {
@@ -25,21 +30,26 @@ void PushConsent(Consent consent) {
   SwitchReporting(consent.analytics);
 }
 
+// The last sink to join, if it joins at all.
 void JoinAppAnalytics(const std::string& status) {
-  if (status != AppAnalytics::kAvailable) {
-    return Log::Error("Could not resolve the app-analytics dependencies: " + status);
+  if (status == AppAnalytics::kAvailable) {
+    PelkAnalytics::JoinLate(Master::LogFirebaseEvent);
+    PelkAnalytics::OnLogEventUA->Subscribe(Master::LogFirebaseEvent);
+  } else {
+    Log::Error("Could not resolve the app-analytics dependencies: " + status);
   }
-  PelkAnalytics::OnLogEvent->Subscribe(Master::LogFirebaseEvent);
-  PelkAnalytics::OnLogEventUA->Subscribe(Master::LogFirebaseEvent);
+  PelkAnalytics::StopHoldingForLateSinks();
 }
 
 }  // namespace
 
 void Master::StartSdks() {
+  // A second start would register every sink again, and so send every event twice.
+  if (std::exchange(*sdksStarted, true)) return;
   HandleGDPR();
   PushConsent(Consent::Stored());
 
-  PelkAnalytics::OnLogEvent->Subscribe(LogFBEvent);
+  PelkAnalytics::JoinLate(LogFBEvent);
   PelkAnalytics::OnLogEventUA->Subscribe(LogUAEventAdjust);
 
   FacebookHandler::Init();

@@ -3,6 +3,7 @@
 #include "platform/sdk/analytics_events.h"
 #include "platform/sdk/sdk.h"
 #include "platform/sdk/store.h"
+#include "services/consent.h"
 #include "services/delta_dna_handler.h"
 
 namespace {
@@ -21,7 +22,7 @@ void AddReceived(Transaction& transaction, const Master::ProductItem& item) {
 
 // Only the service's own switch keeps a transaction back from a player who has opted out.
 void DeltaDNAHandler::RecordTransaction(const StoreProduct& product) {
-  if (awaitingConsent_) return;
+  if (AwaitsConsent()) return;
   auto& service = Sdk<AnalyticsEvents>();
   const Master::GooglePurchaseData purchase(product.receipt);
   Transaction transaction = {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/localization.h"
 #include "progression/achievement_system.h"
+#include "services/adjust_handler.h"
 #include "services/game_services_handler.h"
 #include "services/services_fixture.h"
+#include "simulation/business.h"
+#include "support/habits.h"
 
 namespace {
 
@@ -10,6 +14,24 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+constexpr double kHour = 3600;
+
+std::vector<std::string> Earned(const TestGame& game) {
+  std::vector<std::string> names;
+  for (const SentEvent& event : game.Events("gameServices", "achievement"))
+    names.push_back(event.Get("name"));
+  return names;
+}
+
+// The attribution service's own milestones, without what the analytics front forwards.
+std::vector<std::string> Milestones(const TestGame& game) {
+  std::vector<std::string> tokens = NamesOf(game.Events("attribution"));
+  std::erase(tokens, "custom_event");
+  return tokens;
+}
+
+void EarnUpTo(Master& master, double lifetimeCash) { master.AddCash(lifetimeCash - master.lifetimeCash); }
 
 TEST(GameServices, AchievementsSubmittedTogetherAreEachReportedOnce) {
   TestGame game = GameWithServices();
@@ -74,6 +96,43 @@ TEST(GameServices, SignedOutEveryRequestOnlyTriesToSignIn) {
   ASSERT_THAT(NamesOf(events), ElementsAre("social_login", "social_login", "social_login"));
   EXPECT_FALSE(events.front().Get<bool>("social_login_success"));
   EXPECT_THAT(game.Events("gameServices"), IsEmpty());
+}
+
+TEST(LevelAchievements, OneShiftAcrossManyLevelsEarnsEveryOneOnTheWay) {
+  TestGame game = GameWithServices();
+  Master& master = game.master();
+  game.Do("Master.ApplyForJob", "Dishwasher");
+  EarnUpTo(master, Master::GetMoneyForLevel(14) + 1);
+  game.Wait(0.1);
+  EXPECT_THAT(Earned(game), ElementsAre("Trainee", "Novice", "Intermediate", "Adept", "Thousandaire"));
+
+  game.ClearEvents();
+  master.GetJob("Dishwasher")->hourlyRate = Master::GetMoneyForLevel(37) + 1 - master.lifetimeCash;
+  game.Tap("OpenWork");
+  WorkAShift(game);
+  ASSERT_EQ(Master::GetCurrentLevel(), 37);
+  EXPECT_THAT(Earned(game), ElementsAre("Expert", "Master", "GrandMaster", "Lord", "Millionaire"));
+  // The milestones of the levels passed over are not sent, and the level is reported once.
+  EXPECT_THAT(Milestones(game), IsEmpty());
+  EXPECT_THAT(game.Events("analytics", "level_complete"), SizeIs(1));
+}
+
+TEST(LevelAchievements, ALevelReachedByTheLoadIsEarnedOnceSignedIn) {
+  TestGame game = GameWithServices();
+  Master& master = game.master();
+  master.cash = Business::kOpeningPrice;
+  master.bus->BuyBusiness();
+  EarnUpTo(master, Master::GetMoneyForLevel(15) - 1);
+  ASSERT_EQ(Master::GetCurrentLevel(), 14);
+  game.Wait(0.1);
+  game.ClearEvents();
+
+  game.Restart(3 * kHour);
+  ASSERT_EQ(Master::GetCurrentLevel(), 15);
+  EXPECT_EQ(game.Toast(), LocalizationUtils::GetWithGrouped("MESSAGE_LEVEL_UP", 15));
+  game.Wait(kServicesSettleSeconds);
+  EXPECT_THAT(Earned(game), ElementsAre("Expert"));
+  EXPECT_THAT(Milestones(game), ElementsAre(std::string(AdjustHandler::level_complete_15)));
 }
 
 TEST(GameServices, ThePlatformKnowsEveryAchievementByTheIdThatTheGameHas) {

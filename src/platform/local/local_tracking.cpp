@@ -83,10 +83,13 @@ void LocalAppAnalytics::LogEvent(std::string name, Params texts) {
   if (started_ && collecting_) Record(std::move(name), std::move(texts));
 }
 
-void LocalAttribution::Start(const AttributionConfig& /*config*/) {
+void LocalAttribution::Start(const AttributionConfig& /*config*/, std::function<void()> started) {
   Reach();
   NoteStart();
-  Answer([this] { started_ = true; });
+  Answer([this, started = std::move(started)] {
+    started_ = true;
+    if (started) started();
+  });
 }
 
 void LocalAttribution::SetTracking(bool enabled) {

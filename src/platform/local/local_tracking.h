@@ -46,7 +46,7 @@ class LocalAttribution : public StandIn, public Attribution {
  public:
   explicit LocalAttribution(const StandInContext& context) : StandIn(context, "attribution") {}
 
-  void Start(const AttributionConfig& config) override;
+  void Start(const AttributionConfig& config, std::function<void()> started) override;
   void SetTracking(bool enabled) override;
   void TrackEvent(std::string token, Params texts) override;
 

@@ -23,7 +23,8 @@ class Attribution {
  public:
   virtual ~Attribution() = default;
 
-  virtual void Start(const AttributionConfig& config) = 0;
+  // `started` runs once the service records events; what is tracked before is lost.
+  virtual void Start(const AttributionConfig& config, std::function<void()> started) = 0;
   virtual void SetTracking(bool enabled) = 0;
   virtual void TrackEvent(std::string token, Params texts) = 0;
 };
