@@ -8,6 +8,7 @@
 #include "services/pelk_gdpr.h"
 #include "services/pelk_kit.h"
 #include "services/services_fixture.h"
+#include "support/habits.h"
 
 namespace {
 
@@ -26,7 +27,13 @@ TestGame FirstLaunchAnswering(const std::string& button, bool early) {
   if (!early) game.Wait(kServicesSettleSeconds);
   EXPECT_EQ(FacebookHandler::IsInitialized(), !early);
   EXPECT_THAT(Tracked(game), IsEmpty());
-  game.Tap(button);
+  // A finger is kept off the prompt for its first moments, longer than the services here take to start;
+  // on a slow phone the answer can still come first.
+  if (early) {
+    game.Find(button).Get<Button>()->Click();
+  } else {
+    game.Tap(button);
+  }
   game.Wait(kServicesSettleSeconds);
   return game;
 }
@@ -100,6 +107,7 @@ TEST(HeldEvents, AServiceKeepsNoMoreThanItsBoundWhileItWaits) {
   }
   ASSERT_THAT(Tracked(game), IsEmpty());
 
+  ReadWhatOpened(game);
   game.Tap("consentAccept");
   for (const std::string service : {"analytics", "appAnalytics", "attribution", "social"}) {
     SCOPED_TRACE(service);
