@@ -58,6 +58,8 @@ TEST(DailyRewards, ComingBackOnALaterDayOpensTheCalendarOnce) {
   // Launched at noon, when the calendar opened, and today's reward taken.
   TestGame game = GameOn({{kSave, SampleSave()}}, {{"DAY_STREAK", 3}});
   game.Wait(3);
+  // Her midnight comes ten hours after the universal one, which turns the calendar's days.
+  game.host().utcOffset = TimeSpan::FromSeconds(-10 * kHour);
   for (const Step& step :
        {Step{"later that day", 10 * kHour, false, 3}, Step{"just past midnight", 3 * kHour, true, 4},
         Step{"again that day", kHour, false, 4}, Step{"the next day", kDay, true, 5}}) {
