@@ -212,7 +212,6 @@ TEST_P(Tour, Screens) {
 
   Open("Avatars");
   LookAfterTap("graduate");
-  ReadWhatOpened(game);
   game.Tap("unlockAchievementSubMenu/card/close");
   game.Do("UIHandler.CloseMenu", "Avatars");
   Open("CashShop");
