@@ -20,10 +20,9 @@ bool RequireSignIn() {
   return false;
 }
 
-Sequence AnswerAtEndOfFrame(std::optional<PlatformAchievement> achievement,
-                            GameServicesHandler::UnlockedCallback callback) {
+Sequence AnswerAtEndOfFrame(std::function<void()> answer) {
   co_await EndOfFrame();
-  callback(achievement && achievement->completed, achievement);
+  answer();
 }
 
 void ShowPulledProgress(const Achievements& loaded) {
@@ -138,7 +137,10 @@ void GameServicesHandler::CheckAchievementUnlocked(const std::string& achievemen
                        callback = std::move(callback)](const Achievements& loaded) {
     const auto found = std::ranges::find(loaded, achievementID, &PlatformAchievement::id);
     const auto achievement = found == loaded.end() ? std::nullopt : std::optional(*found);
-    if (self) self->StartSequence(AnswerAtEndOfFrame(achievement, callback));
+    if (!self) return;
+    // Still the answer to the player's tap, when a tap asked.
+    self->StartSequence(AnswerAtEndOfFrame(TapGuard::AnsweringNow(
+        [callback, achievement] { callback(achievement && achievement->completed, achievement); })));
   };
   TryAndReport([&answer] {
     if (RequireSignIn()) Sdk<GameServices>().LoadAchievements(answer);

@@ -24,7 +24,7 @@ TestGame SeasonedPlayer(const std::string& rule = "interstitialTimer", const std
 bool GetsInterstitial(TestGame& game) {
   game.master().ShowInterstitial("work");
   const bool shown = game.IsShown("interstitialAd");
-  if (shown) WatchAd(game, TapGuard::kSeconds);
+  if (shown) WatchAd(game, kReadSeconds);
   return shown;
 }
 
@@ -100,7 +100,7 @@ TEST(Interstitials, FollowADepositOnlyOnceNotificationsWereAsked) {
     game.Type("bankInput", typed);
     game.Tap(button);
     const bool shown = game.IsShown("interstitialAd");
-    if (shown) WatchAd(game, TapGuard::kSeconds);
+    if (shown) WatchAd(game, kReadSeconds);
     return shown;
   };
   NotificationManager::instance()->hasRequestedPermission = false;

@@ -135,14 +135,17 @@ class Tour : public testing::TestWithParam<Setting> {
   // What the words of a step are about, besides the targets that its overlays mark.
   std::vector<Node*> SubjectsOf(const std::string& step) const {
     if (step == "FindJob" || step == "Work" || step == "Promotion") return {&game.Find("curJobDesc")};
-    std::vector<Node*> cookers;
-    if (step == "TapIngredient2") {
+    // The patty goes to a grill, and from there onto the bun on a plate.
+    const auto stations = [](LocationData::Type type) {
+      std::vector<Node*> found;
       for (const Handle<Location>& station : CookingGameManager::instance->locations()) {
-        if (station->locationData->locationType == LocationData::Type::Transition)
-          cookers.push_back(&station->node());
+        if (station->locationData->locationType == type) found.push_back(&station->node());
       }
-    }
-    return cookers;
+      return found;
+    };
+    if (step == "TapIngredient2") return stations(LocationData::Type::Transition);
+    if (step == "TapCooked") return stations(LocationData::Type::End);
+    return {};
   }
 
   // A hint that covers what it explains explains nothing.
@@ -212,7 +215,6 @@ TEST_P(Tour, Screens) {
 
   Open("Avatars");
   LookAfterTap("graduate");
-  ReadWhatOpened(game);
   game.Tap("unlockAchievementSubMenu/card/close");
   game.Do("UIHandler.CloseMenu", "Avatars");
   Open("CashShop");

@@ -9,8 +9,9 @@
 inline constexpr double kWholeAdSeconds = 3.1;
 
 // What opened by itself, from a clock, the launch or a service's answer, takes taps once it has stood this
-// long. A player reads it first.
-inline void ReadWhatOpened(TestGame& game) { game.Wait(TapGuard::kSeconds); }
+// long on screen, counted from the frame after the one that opened it. A player reads it first.
+inline constexpr double kReadSeconds = TapGuard::kSeconds + Player::kFrameSeconds;
+inline void ReadWhatOpened(TestGame& game) { game.Wait(kReadSeconds); }
 
 // Runs frames until the node is shown, for at most that long.
 inline void WaitUntilShown(TestGame& game, std::string_view node, double seconds) {

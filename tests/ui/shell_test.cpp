@@ -75,6 +75,20 @@ TEST(Dialog, WhatOpensByItselfAnswersOnlyOnceItHasStood) {
   }
 }
 
+// A service's quick answer to the player's tap is the player's answer; the store's review prompt is not.
+TEST(Dialog, WhatAServiceOpensInAnswerToATapTakesTapsAtOnceButNotTheReviewPrompt) {
+  TestGame game;
+  game.Do("UIHandler.OpenMenu", "Avatars");
+  game.Tap("graduate");
+  WaitUntilShown(game, "unlockAchievementSubMenu", 1);
+  EXPECT_TRUE(game.CanTap("unlockAchievementSubMenu/card/close"));
+
+  game.Tap("unlockAchievementSubMenu/card/close");
+  game.runtime().ActAsPlayer([&game] { game.master().ShowReviewPrompt(); });
+  WaitUntilShown(game, "star4", 1);
+  EXPECT_FALSE(game.CanTap("star4"));
+}
+
 // A timer opens it over a screen that the player is tapping.
 TEST(Dialog, AnEarlyTapOnOneThatOpenedByItselfReachesNothingBehindIt) {
   TestGame game;

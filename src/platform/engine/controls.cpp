@@ -68,8 +68,36 @@ bool Slider::FollowPointer(Vec2 point) {
 }
 
 void TapGuard::Opened() {
-  guarding_ = !Launch::Current().input.PlayerActing();
-  openedAt_ = Time::Real();
+  if (Launch::Current().input.PlayerActing()) {
+    guarding_ = false;
+    StopSequence(counting_);
+    return;
+  }
+  Guard();
 }
 
-bool TapGuard::Holding() const { return guarding_ && Time::Real() - openedAt_ < kSeconds - kClockRounding; }
+void TapGuard::OpenedUnasked() { Guard(); }
+
+void TapGuard::Guard() {
+  guarding_ = true;
+  drawnAt_.reset();
+  StopSequence(counting_);
+  counting_ = StartSequence(CountFromDrawing());
+}
+
+Sequence TapGuard::CountFromDrawing() {
+  co_await NextFrame();
+  drawnAt_ = Time::Real();
+}
+
+bool TapGuard::Holding() const {
+  return guarding_ && (!drawnAt_ || Time::Real() - *drawnAt_ < kSeconds - kClockRounding);
+}
+
+std::function<void()> TapGuard::AnsweringNow(std::function<void()> answer) {
+  if (!Launch::Current().input.PlayerActing()) return answer;
+  return [answer = std::move(answer), askedAt = Time::Real()] {
+    if (Time::Real() - askedAt > kAnswerSeconds) return answer();
+    Launch::Current().input.ActAsPlayer(answer);
+  };
+}

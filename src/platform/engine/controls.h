@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,22 +141,39 @@ class InputField : public Copyable<InputField, Control> {
 class KeyboardStays : public Copyable<KeyboardStays> {};
 
 // Marks a dialog or sheet that may open by itself, from a clock, the load or a service's answer. Opened so,
-// it ignores taps for a moment: a tap meant for what lay under it neither answers it nor falls through to
-// what is behind it. Opened by the player's own input, it answers at once.
+// it ignores taps for a moment once it is on screen: a tap meant for what lay under it neither answers it nor
+// falls through to what is behind it. Opened by the player's own input, or by a service's quick answer to it,
+// it answers at once.
 class TapGuard : public Copyable<TapGuard> {
  public:
   static constexpr double kSeconds = 0.4;
+  // A service that answers the player's input within this time answers the player, not a clock.
+  static constexpr double kAnswerSeconds = 1;
+
+  TapGuard() = default;
+  // A copy is not yet shown, and guards from its own showing.
+  TapGuard(const TapGuard& other) : Copyable(other) {}
 
   // Its showing calls this by itself; call it again when the node is filled anew while it is shown.
   void Opened();
+  // For what the player's input never asks for, even when it comes while that input is handled.
+  void OpenedUnasked();
   bool Holding() const;
+
+  // Wraps the answer to a request to a service, made now, so that whatever the answer opens counts as the
+  // player's when the request came from the player's input and the answer comes soon.
+  static std::function<void()> AnsweringNow(std::function<void()> answer);
 
  private:
   void OnShow() override { Opened(); }
+  void Guard();
+  // A slow frame may pass between the showing and the drawing: the time counts from the frame after it.
+  Sequence CountFromDrawing();
 
-  // Real seconds since the launch.
-  double openedAt_ = 0;
+  // Real seconds since the launch at the first frame after the drawing, none before it.
+  std::optional<double> drawnAt_;
   bool guarding_ = false;
+  SequenceId counting_{};
 };
 
 // A tap opens a list of the options under it, over everything else of the scene; a tap beside the list

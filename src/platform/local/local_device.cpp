@@ -65,8 +65,10 @@ void LocalReview::ShowPrompt() {
   constexpr float kPromptSeconds = 8;
   const std::string title =
       look::Words("Enjoying ", "Gefällt dir ") + Application::Device().productName + "?";
-  Node& row = look::ShowNotice(node(), title, kPromptSeconds)
-                  .AddChild("stars", Centered(kStars * kStarSize, kStarSize));
+  Node& body = look::ShowNotice(node(), title, kPromptSeconds);
+  // The store decides when it comes, so no tap of the player's asked for it, even one that it answers.
+  body.GetInParents<TapGuard>()->OpenedUnasked();
+  Node& row = body.AddChild("stars", Centered(kStars * kStarSize, kStarSize));
   for (int stars = 1; stars <= kStars; ++stars) {
     Node& star = row.AddChild("star" + std::to_string(stars), Fill().Column(stars - 1, kStars));
     star.AddChild("picture", Fill(14)).Add<Image>(Sprite("ui/star"));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/engine/controls.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
 
@@ -20,7 +21,7 @@ void StandIn::Reach() const {
 }
 
 void StandIn::Answer(std::function<void()> answer) {
-  if (answers_) StartSequence(Deliver(std::move(answer)));
+  if (answers_) StartSequence(Deliver(TapGuard::AnsweringNow(std::move(answer))));
 }
 
 Sequence StandIn::Deliver(std::function<void()> answer) {

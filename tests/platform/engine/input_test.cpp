@@ -221,6 +221,46 @@ TEST_F(Controls, ToggleAndSliderReportOnlyWhatThePlayerDoes) {
   EXPECT_EQ(slider.fillArea->Size().x, 100);
 }
 
+// A window that opens over a button the player is tapping.
+TEST_F(Controls, AGuardHoldsFromTheDrawnFrameUnlessThePlayerAskedForWhatOpened) {
+  AddButton(root(), "behind", Fill());
+  Node& window = root().AddChild("window", Centered(400, 400));
+  window.Hide();
+  window.Add<TapGuard>();
+  AddButton(window, "answer", Fill());
+  const Vec2 middle{kCanvasSize.x / 2, kCanvasSize.y / 2};
+
+  // Shown by a clock in a frame so slow that the guard's time has passed before it is drawn.
+  window.Show();
+  host.Advance(TapGuard::kSeconds + 0.1);
+  Tap(middle);
+  Frames(24);
+  Tap(middle);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  Frames(1);
+  Tap(middle);
+  EXPECT_THAT(TakeNotes(), ElementsAre("answer"));
+
+  // A service answers the player's tap on the next frame, or only after a long while.
+  for (const int frames : {1, 70}) {
+    window.Hide();
+    std::function<void()> answer;
+    runtime->ActAsPlayer([&] { answer = TapGuard::AnsweringNow([&window] { window.Show(); }); });
+    Frames(frames);
+    answer();
+    Tap(middle);
+    EXPECT_EQ(TakeNotes().size(), frames == 1 ? 1U : 0U) << frames;
+  }
+
+  window.Hide();
+  runtime->ActAsPlayer([&window] {
+    window.Show();
+    window.Require<TapGuard>().OpenedUnasked();
+  });
+  Tap(middle);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+}
+
 TEST(ActionArguments, AreReadWholeOrRefused) {
   float number = 0;
   int whole = 0;
