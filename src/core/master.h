@@ -524,6 +524,8 @@ class Master : public Component {
   bool HoldsTransaction(const std::string& transactionID) const;
   // For a purchase that the life holds already: the settings take what they lack of it.
   void MirrorPurchase(const StoreProduct& product);
+  // For a life just loaded: the settings take what they lack of its purchases.
+  void MirrorGrants();
   std::optional<ProductItem> GetProductItemInfo(const StoreProduct& product) const;
   double GetCurrentPurchaseCashAmount(int tier) const;
   static int GetTotalPurchases();
