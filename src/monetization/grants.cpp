@@ -95,6 +95,12 @@ void CountPurchase(Master& master, const std::string& transaction, bool offersFo
   }
 }
 
+// The gems are kept in the settings too, which counted this transaction: a life that lost it while they
+// survived took its gems from them when it was loaded.
+bool HasGemsOf(const Master& master, const std::string& transaction) {
+  return IsMirrored(transaction) && master.gems >= Settings::GetFloat(Master::GemsPrefsKey);
+}
+
 // What the settings keep of a product once bought, whatever became of the life: the no-ads keys and the
 // permanent pill.
 void KeepLastingGoods(Master& master, const Product* bought, const Orvia::IAPData* record) {
@@ -119,7 +125,7 @@ void Master::HandleIAP(const StoreProduct& product) {
   }
 
   const Product* bought = Product::Find(product.id);
-  if (bought != nullptr) {
+  if (bought != nullptr && !(bought->kind == Gems && HasGemsOf(*this, product.transactionID))) {
     Grant(*this, *bought, doubled ? 2 : 1);
     if (IsSoldByAnOffer(bought->kind)) ui->chooseBox->Close();
   }
@@ -161,6 +167,8 @@ void Master::MirrorGrants() {
   std::ranges::copy_if(grantedTransactions, std::back_inserter(uncounted), std::not_fn(IsMirrored));
   for (const std::string& transaction : uncounted) CountPurchase(*this, transaction, uncounted.size() == 1);
 }
+
+bool Master::SettingsCounted(const std::string& transactionID) { return IsMirrored(transactionID); }
 
 double Master::GetCurrentPurchaseCashAmount(int tier) const {
   const Product* product = Product::Find(CashTier, tier);

@@ -190,6 +190,8 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
 }
 
 void Purchaser::Grant(const StoreProduct& product) {
+  // The settings list a transaction only after it was reported: this one was granted to a life since lost.
+  const bool reported = Master::SettingsCounted(product.transactionID);
   {
     const SavesHeld held;
     Guarded([&] { master->HandleIAP(product); });
@@ -197,7 +199,7 @@ void Purchaser::Grant(const StoreProduct& product) {
   // A product that stays owned, and had a receipt at launch, was paid for and reported on an earlier install.
   // A consumable with a receipt was only left pending: the life does not hold it, so it was never granted.
   const bool restored = product.type == ProductType::NonConsumable && WasOwnedAtStart(product.id);
-  if (!restored) unreported->push_back(product);
+  if (!restored && !reported) unreported->push_back(product);
 }
 
 void Purchaser::ReportPurchase(const StoreProduct& product) {

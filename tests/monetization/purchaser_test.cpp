@@ -170,6 +170,26 @@ TEST(Purchaser, APurchaseDeliveredWhileNoLifeStandsIsGrantedToTheNextOne) {
   EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
 }
 
+// The store did not hear that the pack was complete, and both save files were lost after the settings
+// counted it. The new life took its gems from the settings.
+TEST(Purchaser, AGemPackThatTheSettingsKeptIsNotGrantedAgainToALifeThatLostIt) {
+  TestGame game = SettledGame();
+  Buy(game, "ov2.gems_2");
+  const double gems = game.master().gems;
+  const std::string transaction = game.master().grantedTransactions.at(0);
+  game.Kill();
+  nlohmann::json ledger = nlohmann::json::parse(game.folder().files.at("store.json"));
+  ledger["pending"]["ov2.gems_2"] = transaction;
+  game.folder().files["store.json"] = ledger.dump();
+  for (const std::string& file : {kSave, kBackup}) game.folder().files[file] = "damaged";
+  game.Launch();
+  game.Wait(1);
+  EXPECT_EQ(game.Events("store", "complete").size(), 2);
+  EXPECT_EQ(game.master().gems, gems);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
+}
+
 TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {
   MemoryFolder::Files files;
   {
