@@ -190,6 +190,22 @@ TEST(Purchaser, AGemPackThatTheSettingsKeptIsNotGrantedAgainToALifeThatLostIt) {
   EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
 }
 
+TEST(Purchaser, TwoPurchasesThatTheStoreStillOwesAtLaunchAreEachGrantedOnce) {
+  TestGame game = SettledGame();
+  game.Kill();
+  game.folder().files["store.json"] =
+      R"({"transactions": 2, "owned": {}, "pending": {"ov2.cashtier1": "local-1", "ov2.gems_1": "local-2"}})";
+  game.Launch();
+  game.Wait(1);
+  game.Restart();
+  game.Wait(1);
+  EXPECT_EQ(game.master().GetIAP("ov2.cashtier1")->purchaseCount, 1);
+  EXPECT_EQ(game.master().GetIAP("ov2.gems_1")->purchaseCount, 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 2);
+  EXPECT_EQ(game.Events("store", "complete").size(), 2);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 2);
+}
+
 TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {
   MemoryFolder::Files files;
   {
