@@ -157,14 +157,17 @@ void Master::MirrorPurchase(const StoreProduct& product) {
 // miss the last grant when the game was cut short between the two. They take again what the life was
 // granted: the lasting goods of each product it bought, and a count for each transaction they have not
 // counted. After a lost file those were bought long ago, and their follow-up offers are not made again; a
-// single one missing is the purchase that was cut short, and its offer still comes. The gems are left to
-// the store's delivery, which writes them only once both save files hold the grant.
+// single one missing is the purchase that was cut short, and its offer still comes. A transaction counted
+// goes with the gems that hold it, as it does at the grant, so that a life that loses it later takes them
+// back from the settings.
 void Master::MirrorGrants() {
   for (const Orvia::IAPData& record : IAPs) {
     if (record.purchaseCount > 0) KeepLastingGoods(*this, Product::Find(record.productID), &record);
   }
   std::vector<std::string> uncounted;
   std::ranges::copy_if(grantedTransactions, std::back_inserter(uncounted), std::not_fn(IsMirrored));
+  if (uncounted.empty()) return;
+  Settings::SetFloat(GemsPrefsKey, DeltaDNAHandler::ConvertToFloat(gems));
   for (const std::string& transaction : uncounted) CountPurchase(*this, transaction, uncounted.size() == 1);
 }
 
