@@ -524,6 +524,10 @@ class Master : public Component {
   bool HoldsTransaction(const std::string& transactionID) const;
   // For a purchase that the life holds already: the settings take what they lack of it.
   void MirrorPurchase(const StoreProduct& product);
+  // For a life just loaded: the settings take what they lack of its purchases.
+  void MirrorGrants();
+  // Whether the settings have counted the transaction: they are written once it is granted and reported.
+  static bool SettingsCounted(const std::string& transactionID);
   std::optional<ProductItem> GetProductItemInfo(const StoreProduct& product) const;
   double GetCurrentPurchaseCashAmount(int tier) const;
   static int GetTotalPurchases();

@@ -1,4 +1,8 @@
 // Master: what a completed purchase grants, and the no-ads state.
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "core/localization.h"
 #include "core/master.h"
 #include "core/persistent.h"
@@ -76,11 +80,12 @@ bool IsMirrored(const std::string& transaction) {
 
 // The second purchase is followed by the offer of one pack, the third by that of the other. A transaction
 // that the settings have counted already is not counted again.
-void CountPurchase(Master& master, const std::string& transaction) {
+void CountPurchase(Master& master, const std::string& transaction, bool offersFollow = true) {
   if (IsMirrored(transaction)) return;
   if (!transaction.empty()) mirroredTransactions->Add(transaction);
   const int before = Master::GetTotalPurchases();
   Settings::SetInt(kTotalPurchasesKey, DeltaDNAHandler::ConvertToInt(before + 1.0));
+  if (!offersFollow) return;
   if (before == 1) {
     master.Invoke("CheckThirtyDollarPackPopUp", kFollowUpOfferSeconds,
                   [&master] { master.CheckThirtyDollarPackPopUp(); });
@@ -88,6 +93,19 @@ void CountPurchase(Master& master, const std::string& transaction) {
     master.Invoke("CheckHundredDollarPackPopUp", kFollowUpOfferSeconds,
                   [&master] { master.CheckHundredDollarPackPopUp(); });
   }
+}
+
+// The gems are kept in the settings too, which counted this transaction: a life that lost it while they
+// survived took its gems from them when it was loaded.
+bool HasGemsOf(const Master& master, const std::string& transaction) {
+  return IsMirrored(transaction) && master.gems >= Settings::GetFloat(Master::GemsPrefsKey);
+}
+
+// What the settings keep of a product once bought, whatever became of the life: the no-ads keys and the
+// permanent pill.
+void KeepLastingGoods(Master& master, const Product* bought, const Orvia::IAPData* record) {
+  if (!KeepsAds(bought, record)) master.RemoveIntersFromPurchase();
+  if (bought != nullptr && bought->kind == HundredPack) Settings::SetInt(Master::PermanentPillPrefsKey, 1);
 }
 
 }  // namespace
@@ -107,7 +125,7 @@ void Master::HandleIAP(const StoreProduct& product) {
   }
 
   const Product* bought = Product::Find(product.id);
-  if (bought != nullptr) {
+  if (bought != nullptr && !(bought->kind == Gems && HasGemsOf(*this, product.transactionID))) {
     Grant(*this, *bought, doubled ? 2 : 1);
     if (IsSoldByAnOffer(bought->kind)) ui->chooseBox->Close();
   }
@@ -130,12 +148,30 @@ bool Master::HoldsTransaction(const std::string& transactionID) const {
 // process. What they keep of it is set again; nothing is added to the life.
 void Master::MirrorPurchase(const StoreProduct& product) {
   if (IsMirrored(product.transactionID)) return;
-  const Product* bought = Product::Find(product.id);
-  if (!KeepsAds(bought, GetIAP(product.id))) RemoveIntersFromPurchase();
-  if (bought != nullptr && bought->kind == HundredPack) Settings::SetInt(PermanentPillPrefsKey, 1);
+  KeepLastingGoods(*this, Product::Find(product.id), GetIAP(product.id));
   Settings::SetFloat(GemsPrefsKey, DeltaDNAHandler::ConvertToFloat(gems));
   CountPurchase(*this, product.transactionID);
 }
+
+// The settings are a file of their own, which can be lost or set aside as damaged beside a sound save, or
+// miss the last grant when the game was cut short between the two. They take again what the life was
+// granted: the lasting goods of each product it bought, and a count for each transaction they have not
+// counted. After a lost file those were bought long ago, and their follow-up offers are not made again; a
+// single one missing is the purchase that was cut short, and its offer still comes. A transaction counted
+// goes with the gems that hold it, as it does at the grant, so that a life that loses it later takes them
+// back from the settings.
+void Master::MirrorGrants() {
+  for (const Orvia::IAPData& record : IAPs) {
+    if (record.purchaseCount > 0) KeepLastingGoods(*this, Product::Find(record.productID), &record);
+  }
+  std::vector<std::string> uncounted;
+  std::ranges::copy_if(grantedTransactions, std::back_inserter(uncounted), std::not_fn(IsMirrored));
+  if (uncounted.empty()) return;
+  Settings::SetFloat(GemsPrefsKey, DeltaDNAHandler::ConvertToFloat(gems));
+  for (const std::string& transaction : uncounted) CountPurchase(*this, transaction, uncounted.size() == 1);
+}
+
+bool Master::SettingsCounted(const std::string& transactionID) { return IsMirrored(transactionID); }
 
 double Master::GetCurrentPurchaseCashAmount(int tier) const {
   const Product* product = Product::Find(CashTier, tier);

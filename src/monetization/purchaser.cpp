@@ -52,6 +52,9 @@ bool StoreGrants(Master& master) {
   try {
     master.Save();
     // As soon as the life on the disk holds the grant: one lost before then is granted, and reported, anew.
+    // A kill between this save and the report loses the report rather than sending it twice: the delivery
+    // that follows finds the grant in the life and cannot tell whether the analytics have heard of it, and
+    // a purchase reported twice would count revenue that the store never took.
     SendReports();
     master.Save();
     const std::string backup = SaveManager::DataSerialization::GetBackupName(Master::SaveFileName);
@@ -165,11 +168,15 @@ void Purchaser::OnPurchaseFailed(const StoreProduct& product, const std::string&
 }
 
 PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product) {
-  // A life that failed to load is about to be replaced, and the grant would go with it.
-  if (Master::Loading) return PurchaseProcessingResult::Pending;
+  // A life that is being read, or that failed to load and is about to be replaced, would lose the grant.
+  if (Master::Loading) {
+    ProcessOnceLoaded(product);
+    return PurchaseProcessingResult::Pending;
+  }
 
   // Ahead of the life's files, the settings would hold a purchase that the store delivers again, and the next
-  // grant would come on top of it.
+  // grant would come on top of it. Held until both save files hold the grant, however long the disk fails:
+  // the settings written then would only fail as well, or get ahead of the life.
   Settings::Hold(true);
   if (master->HoldsTransaction(product.transactionID)) {
     // Granted before, and delivered again because the store did not hear that it was complete.
@@ -183,6 +190,8 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& product)
 }
 
 void Purchaser::Grant(const StoreProduct& product) {
+  // The settings list a transaction only after it was reported: this one was granted to a life since lost.
+  const bool reported = Master::SettingsCounted(product.transactionID);
   {
     const SavesHeld held;
     Guarded([&] { master->HandleIAP(product); });
@@ -190,7 +199,7 @@ void Purchaser::Grant(const StoreProduct& product) {
   // A product that stays owned, and had a receipt at launch, was paid for and reported on an earlier install.
   // A consumable with a receipt was only left pending: the life does not hold it, so it was never granted.
   const bool restored = product.type == ProductType::NonConsumable && WasOwnedAtStart(product.id);
-  if (!restored) unreported->push_back(product);
+  if (!restored && !reported) unreported->push_back(product);
 }
 
 void Purchaser::ReportPurchase(const StoreProduct& product) {
@@ -207,6 +216,18 @@ void Purchaser::ConfirmOnceStored(const std::string& productId) {
     if (!StoreGrants(*master)) return;
     Sdk<Store>().ConfirmPendingPurchase(productId);
     CancelInvoke(productId);
+  });
+}
+
+// The store would deliver it again only at the next launch.
+void Purchaser::ProcessOnceLoaded(const StoreProduct& product) {
+  const std::string name = "ProcessOnceLoaded " + product.id;
+  InvokeRepeating(name, kStoreRetrySeconds, kStoreRetrySeconds, [this, name, product] {
+    if (Master::Loading) return;
+    CancelInvoke(name);
+    if (ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
+      Sdk<Store>().ConfirmPendingPurchase(product.id);
+    }
   });
 }
 

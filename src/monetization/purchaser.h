@@ -74,6 +74,8 @@ class Purchaser : public StoreListener {
   static bool WasOwnedAtStart(std::string_view productId);
   // A purchase that the life does not hold yet; reported once the life on the disk holds it, unless restored.
   void Grant(const StoreProduct& product);
+  // Takes a purchase delivered while no life stands, once one does.
+  void ProcessOnceLoaded(const StoreProduct& product);
   // Keeps trying to write a granted purchase to the disk, and only then reports it complete.
   void ConfirmOnceStored(const std::string& productId);
 

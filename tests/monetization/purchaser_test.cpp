@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "core/save/data_serialization.h"
 #include "core/save/save_manager.h"
+#include "core/save/saves.h"
 #include "monetization/customer.h"
 #include "monetization/iap_entry.h"
 
@@ -57,7 +60,7 @@ void ExpectGrantedOnce(const TestGame& game, const std::string& productId, std::
 // Then the save may be found damaged, and the backup taken instead.
 TEST(Purchaser, APurchaseIsGrantedOnceWhicheverWriteFailsAndWheneverThePowerGoes) {
   for (const char* productId : {"ov2.100_dollar_pack", "ov2.gems_2"}) {
-    for (const auto [powerCut, damaged] : {std::pair{true, false}, {false, false}, {true, true}}) {
+    for (const auto& [powerCut, damaged] : {std::pair{true, false}, {false, false}, {true, true}}) {
       bool completed = false;
       for (int operation = 1; !completed; ++operation) {
         SCOPED_TRACE(std::string(productId) + (powerCut ? " cut at " : " failed at ") +
@@ -117,6 +120,90 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
   game.Wait(1);
   EXPECT_EQ(game.master().cash, 20 + 2'500);
   EXPECT_EQ(Master::GetTotalPurchases(), 1);
+}
+
+// The settings are a file of their own, and can be lost beside a sound save.
+TEST(Purchaser, ASettingsFileLostBesideTheLifeTakesBackWhatItsPurchasesLeftThere) {
+  TestGame game = SettledGame();
+  Buy(game, "ov2.cashtier1");
+  Buy(game, "ov2.100_dollar_pack");
+  game.Wait(6);
+  game.Kill();
+  game.folder().files.erase("settings.txt");
+  game.Launch();
+  game.Wait(1);
+  EXPECT_TRUE(Master::AdsRemoved());
+  EXPECT_EQ(Settings::GetInt("PERMANENT_HAPPY_PILL"), 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 2);
+  // Bought long ago: the offer that followed the second is not made again.
+  EXPECT_FALSE(game.master().IsInvoking("CheckThirtyDollarPackPopUp"));
+
+  Buy(game, "ov2.cashtier1");
+  EXPECT_EQ(Master::GetTotalPurchases(), 3);
+  EXPECT_TRUE(game.master().IsInvoking("CheckHundredDollarPackPopUp"));
+}
+
+// The store delivers what it still owes as soon as it starts: here while the player is told that the life
+// failed to load. Nothing may be saved over the backup then, and the grant goes to the life that follows.
+TEST(Purchaser, APurchaseDeliveredWhileNoLifeStandsIsGrantedToTheNextOne) {
+  TestGame game = SettledGame();
+  game.ExpectExceptions();
+  game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
+  game.folder().FailFromOperation(3);
+  ConfirmPurchase(game);
+  game.Kill();
+  game.folder().StopFailing();
+  const std::string backup = SampleSave();
+  game.folder().files[kSave] = SampleWithCash(std::numeric_limits<double>::quiet_NaN());
+  game.folder().files[kBackup] = backup;
+  game.Launch();
+  game.Wait(11);
+  ASSERT_EQ(game.DialogTitle(), "Data Error");
+  EXPECT_EQ(game.folder().files.at(kBackup), backup);
+  EXPECT_TRUE(game.Events("store", "complete").empty());
+
+  game.Tap("centerButton");
+  game.Wait(6);
+  EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  EXPECT_EQ(game.master().grantedTransactions.size(), 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
+}
+
+// The store did not hear that the pack was complete, and both save files were lost after the settings
+// counted it. The new life took its gems from the settings.
+TEST(Purchaser, AGemPackThatTheSettingsKeptIsNotGrantedAgainToALifeThatLostIt) {
+  TestGame game = SettledGame();
+  Buy(game, "ov2.gems_2");
+  const double gems = game.master().gems;
+  const std::string transaction = game.master().grantedTransactions.at(0);
+  game.Kill();
+  nlohmann::json ledger = nlohmann::json::parse(game.folder().files.at("store.json"));
+  ledger["pending"]["ov2.gems_2"] = transaction;
+  game.folder().files["store.json"] = ledger.dump();
+  for (const std::string& file : {kSave, kBackup}) game.folder().files[file] = "damaged";
+  game.Launch();
+  game.Wait(1);
+  EXPECT_EQ(game.Events("store", "complete").size(), 2);
+  EXPECT_EQ(game.master().gems, gems);
+  EXPECT_EQ(Master::GetTotalPurchases(), 1);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 1);
+}
+
+TEST(Purchaser, TwoPurchasesThatTheStoreStillOwesAtLaunchAreEachGrantedOnce) {
+  TestGame game = SettledGame();
+  game.Kill();
+  game.folder().files["store.json"] =
+      R"({"transactions": 2, "owned": {}, "pending": {"ov2.cashtier1": "local-1", "ov2.gems_1": "local-2"}})";
+  game.Launch();
+  game.Wait(1);
+  game.Restart();
+  game.Wait(1);
+  EXPECT_EQ(game.master().GetIAP("ov2.cashtier1")->purchaseCount, 1);
+  EXPECT_EQ(game.master().GetIAP("ov2.gems_1")->purchaseCount, 1);
+  EXPECT_EQ(Master::GetTotalPurchases(), 2);
+  EXPECT_EQ(game.Events("store", "complete").size(), 2);
+  EXPECT_EQ(game.Events("analytics", "transaction").size(), 2);
 }
 
 TEST(Purchaser, TheNoAdsProductOutlivesAReinstallAndCannotBeBoughtTwice) {

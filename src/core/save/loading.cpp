@@ -45,6 +45,7 @@ void ResumeLife(Master& master, PlayerData data) {
   SettleTimeAway(master, master.loadStamp - data.timeStamp);
   if (data.currentStocks.empty()) master.stockMarket->ResetStocks();
   master.nextJob = master.GetNextJob();
+  master.MirrorGrants();
 }
 
 // The count lives in the settings, which can be lost or damaged beside a sound save. A life read from a save

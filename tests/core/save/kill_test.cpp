@@ -54,9 +54,13 @@ std::int64_t SecondsIn(const fs::path& save) {
   return SaveManager::Decode(ReadFile(save).value()).totalSeconds;
 }
 
+// A kill can cut the last answer short; only the whole lines are read.
 std::vector<nlohmann::json> Answers(const fs::path& file) {
   std::vector<nlohmann::json> answers;
-  std::istringstream lines(ReadFile(file).value());
+  std::string text = ReadFile(file).value();
+  const std::size_t end = text.rfind('\n');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
   return answers;
 }
