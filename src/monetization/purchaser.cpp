@@ -33,6 +33,10 @@ class SavesHeld {
 // The grants that the life on the disk holds, and the analytics have not heard of yet.
 PerLaunch<std::vector<StoreProduct>> unreported;
 
+// The products granted to the life whose files, and so whose settings, do not hold them yet.
+PerLaunch<std::vector<std::string>> awaitingStorage;
+constexpr std::string_view kStoreRetryName = "StoreWhatAwaits";
+
 bool SaveHolds(const std::string& fileName, const std::vector<std::string>& transactions) {
   const std::optional<std::string> bytes = Application::Data().Read(fileName);
   if (!bytes) return false;
@@ -212,11 +216,18 @@ void Purchaser::ReportPurchase(const StoreProduct& product) {
 }
 
 void Purchaser::ConfirmOnceStored(const std::string& productId) {
-  InvokeRepeating(productId, kStoreRetrySeconds, kStoreRetrySeconds, [this, productId] {
-    if (!StoreGrants(*master)) return;
+  if (std::ranges::count(*awaitingStorage, productId) == 0) awaitingStorage->push_back(productId);
+  if (!IsInvoking(kStoreRetryName)) {
+    InvokeRepeating(kStoreRetryName, kStoreRetrySeconds, kStoreRetrySeconds, [this] { StoreWhatAwaits(); });
+  }
+}
+
+void Purchaser::StoreWhatAwaits() {
+  if (awaitingStorage->empty() || !StoreGrants(*master)) return;
+  CancelInvoke(kStoreRetryName);
+  for (const std::string& productId : std::exchange(*awaitingStorage, {})) {
     Sdk<Store>().ConfirmPendingPurchase(productId);
-    CancelInvoke(productId);
-  });
+  }
 }
 
 // The store would deliver it again only at the next launch.

@@ -61,6 +61,9 @@ class Purchaser : public StoreListener {
   void BuyThirtyDollarPack() { BuyProductID(kProductIDConsumableThirtyDollar); }
   void BuyHundredDollarPack() { BuyProductID(kProductIDConsumableHundredDollar); }
   void RestorePurchases();
+  // Writes the grants that are still to reach the disk, and then the settings held back for them, and tells
+  // the store they are complete. Tried again every few seconds, and after every save that the disk took.
+  void StoreWhatAwaits();
 
   void OnInitializeFailed(const std::string& reason) override;
   PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override;

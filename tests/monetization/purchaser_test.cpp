@@ -5,6 +5,7 @@
 #include "core/save/saves.h"
 #include "monetization/customer.h"
 #include "monetization/iap_entry.h"
+#include "progression/daily_rewards_system.h"
 
 namespace {
 
@@ -120,6 +121,25 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
   game.Wait(1);
   EXPECT_EQ(game.master().cash, 20 + 2'500);
   EXPECT_EQ(Master::GetTotalPurchases(), 1);
+}
+
+// While a purchase waits for its files, the settings wait with it, and so would the record of a claim paid in
+// a save meanwhile. The first save that the disk takes again stores the purchase and lets the settings
+// follow.
+TEST(Purchaser, TheFirstSaveThatTheDiskTakesAgainStoresAWaitingPurchase) {
+  TestGame game = SettledGame();
+  game.ExpectExceptions();
+  game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
+  Settings::Flush();
+  game.folder().FailOperation(3);
+  ConfirmPurchase(game);
+  ASSERT_TRUE(game.Events("store", "complete").empty());
+
+  Settings::DeleteKey(DailyRewardsSystem::kRewardStampKey);
+  DailyRewardsSystem::instance->GetReward();
+  EXPECT_EQ(game.Events("store", "complete").size(), 1);
+  EXPECT_THAT(game.folder().files.at("settings.txt"),
+              testing::HasSubstr(DailyRewardsSystem::kRewardStampKey));
 }
 
 // The settings are a file of their own, and can be lost beside a sound save.

@@ -2,6 +2,7 @@
 #include "core/master.h"
 #include "core/save/data_serialization.h"
 #include "core/save/soundness.h"
+#include "monetization/purchaser.h"
 #include "ui/choose_box.h"
 #include "ui/ui_handler.h"
 
@@ -20,14 +21,14 @@ class SavingScope {
   ~SavingScope() { Master::Saving = false; }
 };
 
-// The settings follow the life, since some of them mirror what it was granted: ahead of it, they would hold a
-// purchase that the store still has to deliver. They are retried by themselves, and their failure must not
-// undo the save.
+// The settings go first, since they record what has been claimed: behind the life, a daily reward or a
+// mission paid in it would be offered again. What they mirror of a purchase is held back until both save
+// files hold the purchase. They are retried by themselves, and their failure must not cost the life as well.
 void FlushSettings() {
   try {
     Settings::Flush();
   } catch (const std::exception& failure) {
-    Log::Warning(std::string("The settings were not written after the save. ") + failure.what());
+    Log::Warning(std::string("The settings were not written before the save. ") + failure.what());
   }
 }
 
@@ -36,6 +37,8 @@ bool TrySave() {
   if (!Master::instance || Master::Saving || Master::Loading || dataErased) return false;
   try {
     Master::instance->Save();
+    // A purchase that an earlier save could not store holds the settings back; the disk takes writes again.
+    if (Master::instance->purchaser) Master::instance->purchaser->StoreWhatAwaits();
     return true;
   } catch (const std::exception& failure) {
     Log::Exception(failure);
@@ -59,8 +62,8 @@ void Master::Save() {
   const SavingScope saving;
   SaveManager::PlayerData data = CollectPlayerData();
   PrepareForSaving(data);
-  DataSerialization::BinarySave(SaveFileName, &data);
   FlushSettings();
+  DataSerialization::BinarySave(SaveFileName, &data);
   Log::Info("Game saved!");
 }
 

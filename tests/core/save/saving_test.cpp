@@ -62,23 +62,41 @@ TEST(Saving, AFailureAtAnyStepLosesNothingAndClaimsNoSuccess) {
   }
 }
 
-TEST(Saving, TheSettingsFollowTheLifeAndTheirFailureDoesNotUndoIt) {
+TEST(Saving, TheSettingsGoFirstButTheirFailureDoesNotStopTheSave) {
   TestGame game;
   game.ExpectExceptions();
-  SaveWithCash(game, 6);
   Settings::SetInt("FIRST", 1);
+  game.folder().FailFromOperation(3);
+  EXPECT_THROW(game.master().Save(), std::runtime_error);
+  EXPECT_THAT(game.folder().files.at("settings.txt"), testing::HasSubstr("FIRST"));
+
+  Settings::SetInt("SECOND", 1);
   game.folder().FailOperation(1);
   SaveWithCash(game, 7);
-  EXPECT_EQ(CashIn(game, kSave), 6);
-  EXPECT_THAT(game.folder().files.at("settings.txt"), Not(testing::HasSubstr("FIRST")));
+  EXPECT_EQ(CashIn(game, kSave), 7);
+}
 
-  // After the four of the life: its draft, the backup's, and their renames.
-  game.folder().FailOperation(5);
-  SaveWithCash(game, 8);
-  EXPECT_EQ(CashIn(game, kSave), 8);
-  EXPECT_THAT(game.folder().files.at("settings.txt"), Not(testing::HasSubstr("FIRST")));
-  game.Wait(1);
-  EXPECT_THAT(game.folder().files.at("settings.txt"), testing::HasSubstr("FIRST"));
+// The settings record the claim, the life holds its pay. Whichever write the power cuts, a reward that the
+// life on the disk was paid is also recorded as taken.
+TEST(Saving, AClaimThatTheLifeWasPaidIsNeverOfferedAgain) {
+  // The settings' draft and rename, then the life's two drafts and two renames.
+  constexpr int kWrites = 6;
+  for (int write = 1; write <= kWrites; ++write) {
+    SCOPED_TRACE(testing::Message() << "the power goes at write " << write);
+    TestGame game;
+    game.ExpectExceptions();
+    game.Wait(3);
+    Settings::DeleteKey(DailyRewardsSystem::kRewardStampKey);
+    Master::ForceSave();
+    const double unpaid = CashIn(game, kSave);
+    game.folder().FailFromOperation(write);
+    DailyRewardsSystem::instance->GetReward();
+    game.Kill();
+    const bool paid = CashIn(game, kSave) > unpaid;
+    const bool recorded =
+        game.folder().files.at("settings.txt").find(DailyRewardsSystem::kRewardStampKey) != std::string::npos;
+    EXPECT_TRUE(recorded || !paid);
+  }
 }
 
 TEST(Saving, WithAFullDiskTheGamePlaysExactlyAsWithout) {
