@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "services/adjust_handler.h"
 #include "services/delta_dna_handler.h"
 #include "services/facebook_handler.h"
@@ -95,6 +97,21 @@ TEST(HeldEvents, LeaveOnceWhateverStartsOrAnswersAgain) {
 
   Master::LogEvent("deed");
   EXPECT_THAT(Tracked(game), ElementsAre("appAnalytics/deed", "attribution/custom_event", "social/deed"));
+}
+
+TEST(HeldEvents, AnEventRaisedAsTheServiceStartsLeavesAfterThoseThatWaited) {
+  TestGame game({.freshInstall = true, .services = R"({"consent": "applies"})"});
+  while (!PelkGDPR::Active()) game.Wait(kFrameSeconds);
+  DeltaDNAHandler::LogEvent(EventInfo{"early"});
+  game.Find("consentAccept").Get<Button>()->Click();
+  while (!DeltaDNAHandler::HasStarted()) game.Wait(kFrameSeconds);
+  DeltaDNAHandler::LogEvent(EventInfo{"late"});
+  game.Wait(kServicesSettleSeconds);
+
+  const std::vector<std::string> recorded = NamesOf(game.Events("analytics"));
+  const auto early = std::ranges::find(recorded, "early");
+  ASSERT_NE(early, recorded.end());
+  EXPECT_LT(early, std::ranges::find(recorded, "late"));
 }
 
 TEST(HeldEvents, AServiceKeepsNoMoreThanItsBoundWhileItWaits) {
