@@ -48,26 +48,39 @@ std::vector<SentEvent> FromTheFront(const TestGame& game, const std::string& sin
   return events;
 }
 
+// The main flow's first start and the remote configuration's group reached every sink of the analytics front,
+// with the parameters that they were raised with.
+void ExpectTheFirstEventsOnEverySink(const TestGame& game) {
+  const std::string launchedAt = Culture::Current().Format(DateTime::FromIso(kDefaultLaunchTime).value());
+  for (const std::string& sink : kFrontSinks) {
+    SCOPED_TRACE(sink);
+    // The start-up and then the remote configuration each open the main flow.
+    const std::vector<SentEvent> starts = FromTheFront(game, sink, "tutorial_start");
+    ASSERT_THAT(starts, SizeIs(2));
+    EXPECT_EQ(starts.front().Get("name"), "main");
+    EXPECT_EQ(starts.front().Get("timestamp"), launchedAt);
+    const std::vector<SentEvent> groups = FromTheFront(game, sink, "experiment_group");
+    ASSERT_THAT(groups, SizeIs(1));
+    EXPECT_EQ(groups.front().Get("group"), "a_052821");
+  }
+}
+
 TEST(HeldEvents, TheFirstEventsOfAFirstLaunchReachEverySinkOnceConsentIsGiven) {
   std::vector<std::vector<std::string>> tracked;
   for (const bool early : {true, false}) {
     SCOPED_TRACE(early ? "answered early" : "answered late");
     TestGame game = FirstLaunchAnswering("consentAccept", early);
-    const std::string launchedAt = Culture::Current().Format(DateTime::FromIso(kDefaultLaunchTime).value());
-    for (const std::string& sink : kFrontSinks) {
-      SCOPED_TRACE(sink);
-      // The start-up and then the remote configuration each open the main flow.
-      const std::vector<SentEvent> starts = FromTheFront(game, sink, "tutorial_start");
-      ASSERT_THAT(starts, SizeIs(2));
-      EXPECT_EQ(starts.front().Get("name"), "main");
-      EXPECT_EQ(starts.front().Get("timestamp"), launchedAt);
-      const std::vector<SentEvent> groups = FromTheFront(game, sink, "experiment_group");
-      ASSERT_THAT(groups, SizeIs(1));
-      EXPECT_EQ(groups.front().Get("group"), "a_052821");
-    }
+    ExpectTheFirstEventsOnEverySink(game);
     tracked.push_back(Tracked(game));
   }
   EXPECT_EQ(tracked.front(), tracked.back());
+}
+
+TEST(HeldEvents, TheFirstEventsOfAFirstLaunchReachEverySinkWhereNoOneIsAsked) {
+  TestGame game({.freshInstall = true, .services = R"({"consent": "doesNotApply"})"});
+  game.Wait(kServicesSettleSeconds);
+  ASSERT_FALSE(PelkGDPR::Active());
+  ExpectTheFirstEventsOnEverySink(game);
 }
 
 TEST(HeldEvents, ARefusalDropsWhatWaitedAndHoldsInTheNextLaunch) {
