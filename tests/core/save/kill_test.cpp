@@ -54,10 +54,12 @@ std::int64_t SecondsIn(const fs::path& save) {
   return SaveManager::Decode(ReadFile(save).value()).totalSeconds;
 }
 
+// Only whole lines: a kill can cut the driver short in the middle of one.
 std::vector<nlohmann::json> Answers(const fs::path& file) {
   std::vector<nlohmann::json> answers;
   std::istringstream lines(ReadFile(file).value());
-  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+  for (std::string line; std::getline(lines, line) && !lines.eof();)
+    answers.push_back(nlohmann::json::parse(line));
   return answers;
 }
 
