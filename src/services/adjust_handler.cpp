@@ -43,19 +43,30 @@ void AdjustHandler::SendEvent(const std::string& eventToken, const std::vector<E
   if (HasOptedOut()) return;
   Params texts;
   for (const EventParams& parameter : parameters) texts.push_back({parameter.key, parameter.value});
-  Track(eventToken, std::move(texts));
+  Track({eventToken, std::move(texts), /*failureIsError=*/true});
 }
 
 void AdjustHandler::Track(std::string eventToken, Params texts) {
-  if (!started_ || AwaitsConsent()) return held_->Hold({std::move(eventToken), std::move(texts)});
-  // A warning only: the kit's forwarder would otherwise report every failure of its own events.
-  TryQuietly([&] { Sdk<Attribution>().TrackEvent(std::move(eventToken), std::move(texts)); });
+  Track({std::move(eventToken), std::move(texts)});
+}
+
+void AdjustHandler::Track(Tracked event) {
+  if (!started_ || AwaitsConsent()) return held_->Hold(std::move(event));
+  const auto track = [&event] {
+    Sdk<Attribution>().TrackEvent(std::move(event.token), std::move(event.texts));
+  };
+  // The kit's forwarder would otherwise report every failure of its own events.
+  if (event.failureIsError) {
+    TryAndReport(track);
+  } else {
+    TryQuietly(track);
+  }
 }
 
 void AdjustHandler::SendHeld() {
   if (!started_ || AwaitsConsent()) return;
   if (!Consent::Stored().analytics) return held_->Drop();
-  held_->Release([](Tracked event) { Track(std::move(event.token), std::move(event.texts)); });
+  held_->Release([](Tracked event) { Track(std::move(event)); });
 }
 
 void AdjustHandler::DeferredDeeplinkCallback(const std::string& deeplinkURL) {

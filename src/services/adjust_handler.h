@@ -36,16 +36,19 @@ class AdjustHandler {
   static void SendEvent(const std::string& eventToken, const std::vector<EventParams>& parameters = {});
   static void DeferredDeeplinkCallback(const std::string& deeplinkURL);
 
-  // The one way to the service, which the publisher kit's forwarder takes too: an event waits for the start
-  // and for the player's answer on consent. Only the service's tracking switch keeps it back after that.
+  // The publisher kit's forwarder. Like every event of the service, it waits for the start and for the
+  // player's answer on consent; only the service's tracking switch keeps it back after that. A failure of the
+  // service is a warning, where one of SendEvent's is an error.
   static void Track(std::string eventToken, Params texts);
 
  private:
   struct Tracked {
     std::string token;
     Params texts;
+    bool failureIsError = false;
   };
 
+  static void Track(Tracked event);
   static void SendHeld();
 
   inline static PerLaunch<bool> started_{false};

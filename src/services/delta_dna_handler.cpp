@@ -46,6 +46,7 @@ void DeltaDNAHandler::SetConsent(bool adsConsent, bool analyticsConsent) {
   // Stopping cannot be undone, so it waits for the answer.
   QueuedEvents->clear();
   QueuedGameEvents->clear();
+  QueuedTransactions->clear();
   TryQuietly([] { Sdk<AnalyticsEvents>().StopTracking(); });
 }
 
@@ -56,22 +57,46 @@ std::string DeltaDNAHandler::UserID() { return Sdk<AnalyticsEvents>().UserId(); 
 void DeltaDNAHandler::LogEvent(EventInfo event) {
   if (HasOptedOut()) return;
   if (MustWait()) return Hold(*QueuedEvents, std::move(event));
+  SendHeldFirst();
   Record(std::move(event.eventName), std::move(event.eventParams));
 }
 
 void DeltaDNAHandler::LogEvent(GameEvent event) {
   if (HasOptedOut()) return;
   if (MustWait()) return Hold(*QueuedGameEvents, std::move(event));
+  SendHeldFirst();
   Record(std::move(event.name), std::move(event.params));
 }
 
-// Both queues together hold no more than any other service.
+// The queues together hold no more than any other service.
 template <class Event>
 void DeltaDNAHandler::Hold(std::deque<Event>& queue, Event event) {
-  if (QueuedEvents->size() + QueuedGameEvents->size() < kMaxHeldEvents) queue.push_back(std::move(event));
+  const std::size_t held = QueuedEvents->size() + QueuedGameEvents->size() + QueuedTransactions->size();
+  if (held < kMaxHeldEvents) queue.push_back(std::move(event));
 }
 
 bool DeltaDNAHandler::MustWait() { return !HasStarted() || AwaitsConsent(); }
+
+bool DeltaDNAHandler::HoldsAny() {
+  return !QueuedEvents->empty() || !QueuedGameEvents->empty() || !QueuedTransactions->empty();
+}
+
+// Between the service's start and the poll, what waited leaves at once ahead of a new event.
+void DeltaDNAHandler::SendHeldFirst() {
+  if (HoldsAny() && instance) instance->CheckQueue();
+}
+
+void DeltaDNAHandler::LogTransaction(Transaction transaction) {
+  if (MustWait()) return Hold(*QueuedTransactions, std::move(transaction));
+  SendHeldFirst();
+  Record(std::move(transaction));
+}
+
+void DeltaDNAHandler::Record(Transaction transaction) {
+  AddCommonParams(transaction.params);
+  Sdk<AnalyticsEvents>().RecordTransaction(transaction);
+  AddToEventCount(1);
+}
 
 void DeltaDNAHandler::Record(std::string name, Params params) {
   AddCommonParams(params);
@@ -87,9 +112,16 @@ void DeltaDNAHandler::AddCommonParams(Params& params) {
 }
 
 void DeltaDNAHandler::CheckQueue() {
-  if ((QueuedEvents->empty() && QueuedGameEvents->empty()) || MustWait()) return;
-  for (EventInfo& event : std::exchange(*QueuedEvents, {})) LogEvent(std::move(event));
-  for (GameEvent& event : std::exchange(*QueuedGameEvents, {})) LogEvent(std::move(event));
+  if (!HoldsAny() || MustWait()) return;
+  // All taken at once: each one that leaves would otherwise send the rest ahead of itself.
+  std::deque<EventInfo> events = std::exchange(*QueuedEvents, {});
+  std::deque<GameEvent> gameEvents = std::exchange(*QueuedGameEvents, {});
+  std::deque<Transaction> transactions = std::exchange(*QueuedTransactions, {});
+  for (EventInfo& event : events) LogEvent(std::move(event));
+  for (GameEvent& event : gameEvents) LogEvent(std::move(event));
+  for (Transaction& transaction : transactions) {
+    TryAndReport([&transaction] { Record(std::move(transaction)); });
+  }
   CancelInvoke("CheckQueue");
 }
 

@@ -1,5 +1,6 @@
 // The one door to the analytics-events service. Events wait here until the service has started and the player
-// has answered on consent, and leave with the play time and a sequence number:
+// has answered on consent, and leave with the play time and a sequence number, ahead of any raised after
+// them:
 //   DeltaDNAHandler::LogEvent(EventInfo{"work", {{"player_level", level}, {"job_type", job}}});
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/sdk/analytics_events.h"
 #include "platform/sdk/event_params.h"
 
 struct StoreProduct;
@@ -41,7 +43,7 @@ class DeltaDNAHandler : public Component {
   // True while LogError runs, so that what it writes to the engine log is not forwarded again.
   static bool IsLoggingError() { return loggingError_; }
 
-  // Passes on a failure of the service.
+  // Waits like an event. Passes on a failure of the service, unless the transaction waited.
   static void RecordTransaction(const StoreProduct& product);
 
   static bool HasStarted();
@@ -61,12 +63,17 @@ class DeltaDNAHandler : public Component {
  private:
   void CheckQueue();
   static bool MustWait();
+  static bool HoldsAny();
+  static void SendHeldFirst();
   template <class Event>
   static void Hold(std::deque<Event>& queue, Event event);
+  static void LogTransaction(Transaction transaction);
   static void Record(std::string name, Params params);
+  static void Record(Transaction transaction);
   static void AddCommonParams(Params& params);
 
   inline static PerLaunch<std::deque<EventInfo>> QueuedEvents;
   inline static PerLaunch<std::deque<GameEvent>> QueuedGameEvents;
+  inline static PerLaunch<std::deque<Transaction>> QueuedTransactions;
   inline static PerLaunch<bool> loggingError_{false};
 };

@@ -57,7 +57,13 @@ void Master::StartSdks() {
   DeltaDNAHandler::Init();
 
   SwitchReporting(Consent::Stored().analytics);
-  TryAndReport([] { Sdk<AppAnalytics>().CheckDependencies(JoinAppAnalytics); });
+  bool checking = false;
+  TryAndReport([&checking] {
+    Sdk<AppAnalytics>().CheckDependencies(JoinAppAnalytics);
+    checking = true;
+  });
+  // A check that could not even begin will never answer, and no sink joins late.
+  if (!checking) PelkAnalytics::StopHoldingForLateSinks();
 }
 
 void Master::HandleGDPR() {

@@ -3,7 +3,6 @@
 #include "platform/sdk/analytics_events.h"
 #include "platform/sdk/sdk.h"
 #include "platform/sdk/store.h"
-#include "services/consent.h"
 #include "services/delta_dna_handler.h"
 
 namespace {
@@ -20,9 +19,10 @@ void AddReceived(Transaction& transaction, const Master::ProductItem& item) {
 
 }  // namespace
 
-// Only the service's own switch keeps a transaction back from a player who has opted out.
+// Only the service's own switch keeps a transaction back from a player who has opted out. One made before the
+// service has started, or while the player has yet to answer on consent, waits with the events; a refusal
+// drops it.
 void DeltaDNAHandler::RecordTransaction(const StoreProduct& product) {
-  if (AwaitsConsent()) return;
   auto& service = Sdk<AnalyticsEvents>();
   const Master::GooglePurchaseData purchase(product.receipt);
   Transaction transaction = {
@@ -38,7 +38,5 @@ void DeltaDNAHandler::RecordTransaction(const StoreProduct& product) {
   if (Master::instance) {
     if (const auto item = Master::instance->GetProductItemInfo(product)) AddReceived(transaction, *item);
   }
-  AddCommonParams(transaction.params);
-  service.RecordTransaction(transaction);
-  AddToEventCount(1);
+  LogTransaction(std::move(transaction));
 }

@@ -13,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 TestGame GameWhereConsent(const std::string& state) {
   TestGame game({.services = R"({"consent": ")" + state + "\"}"});
@@ -90,6 +91,8 @@ TEST(Consent, NothingReachesTheAnalyticsEventsServiceBeforeTheFirstAnswer) {
   EXPECT_THAT(Probe(game), Not(Contains("analytics/probe")));
   game.Tap("adsToggle");
   game.Tap("consentDone");
+  // The purchase made while the prompt was open is reported once the answer is in.
+  EXPECT_THAT(game.Events("analytics", "transaction"), SizeIs(1));
   EXPECT_THAT(Probe(game), kEveryPath);
 }
 

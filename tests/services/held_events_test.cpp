@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "services/adjust_handler.h"
 #include "services/delta_dna_handler.h"
 #include "services/facebook_handler.h"
@@ -46,26 +48,39 @@ std::vector<SentEvent> FromTheFront(const TestGame& game, const std::string& sin
   return events;
 }
 
+// The main flow's first start and the remote configuration's group reached every sink of the analytics front,
+// with the parameters that they were raised with.
+void ExpectTheFirstEventsOnEverySink(const TestGame& game) {
+  const std::string launchedAt = Culture::Current().Format(DateTime::FromIso(kDefaultLaunchTime).value());
+  for (const std::string& sink : kFrontSinks) {
+    SCOPED_TRACE(sink);
+    // The start-up and then the remote configuration each open the main flow.
+    const std::vector<SentEvent> starts = FromTheFront(game, sink, "tutorial_start");
+    ASSERT_THAT(starts, SizeIs(2));
+    EXPECT_EQ(starts.front().Get("name"), "main");
+    EXPECT_EQ(starts.front().Get("timestamp"), launchedAt);
+    const std::vector<SentEvent> groups = FromTheFront(game, sink, "experiment_group");
+    ASSERT_THAT(groups, SizeIs(1));
+    EXPECT_EQ(groups.front().Get("group"), "a_052821");
+  }
+}
+
 TEST(HeldEvents, TheFirstEventsOfAFirstLaunchReachEverySinkOnceConsentIsGiven) {
   std::vector<std::vector<std::string>> tracked;
   for (const bool early : {true, false}) {
     SCOPED_TRACE(early ? "answered early" : "answered late");
     TestGame game = FirstLaunchAnswering("consentAccept", early);
-    const std::string launchedAt = Culture::Current().Format(DateTime::FromIso(kDefaultLaunchTime).value());
-    for (const std::string& sink : kFrontSinks) {
-      SCOPED_TRACE(sink);
-      // The start-up and then the remote configuration each open the main flow.
-      const std::vector<SentEvent> starts = FromTheFront(game, sink, "tutorial_start");
-      ASSERT_THAT(starts, SizeIs(2));
-      EXPECT_EQ(starts.front().Get("name"), "main");
-      EXPECT_EQ(starts.front().Get("timestamp"), launchedAt);
-      const std::vector<SentEvent> groups = FromTheFront(game, sink, "experiment_group");
-      ASSERT_THAT(groups, SizeIs(1));
-      EXPECT_EQ(groups.front().Get("group"), "a_052821");
-    }
+    ExpectTheFirstEventsOnEverySink(game);
     tracked.push_back(Tracked(game));
   }
   EXPECT_EQ(tracked.front(), tracked.back());
+}
+
+TEST(HeldEvents, TheFirstEventsOfAFirstLaunchReachEverySinkWhereNoOneIsAsked) {
+  TestGame game({.freshInstall = true, .services = R"({"consent": "doesNotApply"})"});
+  game.Wait(kServicesSettleSeconds);
+  ASSERT_FALSE(PelkGDPR::Active());
+  ExpectTheFirstEventsOnEverySink(game);
 }
 
 TEST(HeldEvents, ARefusalDropsWhatWaitedAndHoldsInTheNextLaunch) {
@@ -95,6 +110,21 @@ TEST(HeldEvents, LeaveOnceWhateverStartsOrAnswersAgain) {
 
   Master::LogEvent("deed");
   EXPECT_THAT(Tracked(game), ElementsAre("appAnalytics/deed", "attribution/custom_event", "social/deed"));
+}
+
+TEST(HeldEvents, AnEventRaisedAsTheServiceStartsLeavesAfterThoseThatWaited) {
+  TestGame game({.freshInstall = true, .services = R"({"consent": "applies"})"});
+  while (!PelkGDPR::Active()) game.Wait(kFrameSeconds);
+  DeltaDNAHandler::LogEvent(EventInfo{"early"});
+  game.Find("consentAccept").Get<Button>()->Click();
+  while (!DeltaDNAHandler::HasStarted()) game.Wait(kFrameSeconds);
+  DeltaDNAHandler::LogEvent(EventInfo{"late"});
+  game.Wait(kServicesSettleSeconds);
+
+  const std::vector<std::string> recorded = NamesOf(game.Events("analytics"));
+  const auto early = std::ranges::find(recorded, "early");
+  ASSERT_NE(early, recorded.end());
+  EXPECT_LT(early, std::ranges::find(recorded, "late"));
 }
 
 TEST(HeldEvents, AServiceKeepsNoMoreThanItsBoundWhileItWaits) {
