@@ -103,7 +103,8 @@ TEST(Purchaser, APurchaseIsGrantedOnceWhicheverWriteFailsAndWheneverThePowerGoes
   }
 }
 
-TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
+// The disk fails the save's draft of the purchase, and takes writes again after it.
+TestGame BoughtWhileTheSaveFailed() {
   TestGame game = SettledGame();
   game.ExpectExceptions();
   game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
@@ -111,6 +112,11 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
   // The store's file takes two operations; then comes the save's draft.
   game.folder().FailOperation(3);
   ConfirmPurchase(game);
+  return game;
+}
+
+TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
+  TestGame game = BoughtWhileTheSaveFailed();
   EXPECT_TRUE(game.Events("store", "complete").empty());
   EXPECT_THAT(game.Events("analytics", "transaction"), testing::IsEmpty());
 
@@ -127,12 +133,7 @@ TEST(Purchaser, APurchaseThatCouldNotBeSavedCompletesOnceItIs) {
 // a save meanwhile. The first save that the disk takes again stores the purchase and lets the settings
 // follow.
 TEST(Purchaser, TheFirstSaveThatTheDiskTakesAgainStoresAWaitingPurchase) {
-  TestGame game = SettledGame();
-  game.ExpectExceptions();
-  game.Do("Purchaser.BuyProductID", "ov2.cashtier1");
-  Settings::Flush();
-  game.folder().FailOperation(3);
-  ConfirmPurchase(game);
+  TestGame game = BoughtWhileTheSaveFailed();
   ASSERT_TRUE(game.Events("store", "complete").empty());
 
   Settings::DeleteKey(DailyRewardsSystem::kRewardStampKey);
