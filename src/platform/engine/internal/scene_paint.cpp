@@ -1,0 +1,191 @@
+// Painting the scene: what opaque pictures hide, and what has changed since a picture was last painted.
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/graphics.h"
+#include "platform/engine/internal/launch.h"
+
+namespace {
+
+constexpr Rect kCanvas{{}, kCanvasSize};
+// Past this share of the canvas, painting the parts that changed one by one costs more than painting all.
+constexpr float kLargestShareInParts = 0.5f;
+
+bool IsLarge(const Rect& rect) {
+  // Small pictures hide little, and each cover costs a comparison for every picture before it.
+  constexpr float kLeastShareOfCanvas = 0.25f;
+  return !rect.IsEmpty() &&
+         rect.Width() * rect.Height() >= kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y;
+}
+
+// A large upright picture or fill through which nothing shows: what lies wholly under it need not be drawn.
+std::optional<Rect> OpaqueCover(const Node& node, const PaintArea& area, Painter& painter) {
+  const Image* image = node.Get<Image>();
+  if (image == nullptr || (image->color() * area.tint).a < 1) return std::nullopt;
+  if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
+  if (!IsLarge(area.clip.Intersection(area.toCanvas.Bounds(area.rect)))) return std::nullopt;
+  std::optional<Rect> hidden;
+  if (image->sprite()) {
+    hidden = painter.Hides(*image, area);
+  } else if (image->corner() <= 0 && image->mode() != ImageMode::Fit && image->mode() != ImageMode::Filled) {
+    hidden = area.toCanvas.Bounds(area.rect);
+  }
+  if (!hidden || !IsLarge(hidden->Intersection(area.clip))) return std::nullopt;
+  return hidden->Intersection(area.clip);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+// Images and texts stay inside their rectangles; particles may not.
+bool StaysInside(const Component& component) {
+  return dynamic_cast<const Image*>(&component) != nullptr ||
+         dynamic_cast<const Text*>(&component) != nullptr;
+}
+
+}  // namespace
+
+template <class Visit>
+void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit) {
+  if (!node.shown_) return;
+  for (const auto& component : node.components_) area.tint = area.tint * component->PaintTint();
+  if (area.tint.a <= 0) return;
+
+  area.rect = node.LocalRect();
+  area.toCanvas = area.toCanvas * node.LocalToParent();
+  visit(node, area);
+
+  if (node.clips_) area.clip = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
+  if (area.clip.IsEmpty()) return;
+  for (const auto& child : node.children_) WalkDrawn(*child, area, visit);
+}
+
+// A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
+// the frame on pictures that it then paints over.
+std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter) const {
+  struct Cover {
+    std::size_t drawnAs;
+    Rect rect;
+  };
+  struct DrawnNode {
+    std::size_t drawnAs;
+    std::size_t firstStroke;
+    Rect bounds;
+  };
+  std::vector<Stroke> strokes;
+  std::vector<Cover> covers;
+  std::vector<DrawnNode> nodes;
+  const Input& input = Launch::Current().input;
+  const auto collect = [&](const Node& node, const PaintArea& area) {
+    if (const std::optional<Rect> cover = OpaqueCover(node, area, painter))
+      covers.push_back({nodes.size(), *cover});
+    nodes.push_back({nodes.size(), strokes.size(), area.toCanvas.Bounds(area.rect)});
+    for (const auto& component : node.components_) {
+      const auto* text = dynamic_cast<const Text*>(component.get());
+      strokes.push_back(
+          {component.get(), component->look_, area, text ? input.CaretIn(*text) : std::nullopt, false, {}});
+    }
+  };
+  const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
+  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, collect);
+
+  const auto isHidden = [&](const DrawnNode& node) {
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover) {
+      if (Encloses(cover->rect, node.bounds)) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < nodes.size() && !covers.empty(); ++i) {
+    if (!isHidden(nodes[i])) continue;
+    const std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstStroke : strokes.size();
+    for (std::size_t stroke = nodes[i].firstStroke; stroke < end; ++stroke)
+      strokes[stroke].hidden = StaysInside(*strokes[stroke].component);
+  }
+  return strokes;
+}
+
+PaintReach SceneGraph::Measure(Painter& painter, const Stroke& stroke, bool draws) {
+  painter.StartMeasuring(draws);
+  stroke.component->PaintSelf(painter, stroke.area);
+  // Nothing is drawn outside the clip.
+  return painter.StopMeasuring().value_or(PaintReach{stroke.area.clip.Intersection(kCanvas)});
+}
+
+void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Stroke& stroke : strokes) {
+      if (!stroke.reach.isIndivisible || stroke.hidden) continue;
+      const Rect& reach = stroke.reach.rect;
+      const auto cuts = [&reach](const Rect& rect) {
+        return !rect.Intersection(reach).IsEmpty() && !Encloses(rect, reach);
+      };
+      if (std::ranges::any_of(damage.Rects(), cuts)) {
+        damage.Add(reach);
+        grew = true;
+      }
+    }
+  }
+}
+
+// A pixel outside the damage shows the same strokes as before, unchanged and in the same order, so it is
+// still right. A stroke that was painted before an earlier one that is kept has moved under it, and counts as
+// changed.
+Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now) {
+  Damage damage;
+  std::vector<bool> kept(before.size(), false);
+  std::size_t firstInOrder = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    Stroke& stroke = now[i];
+    const std::size_t slot = std::exchange(stroke.component->paintedAs_, i);
+    const bool wasPainted = slot < before.size() && before[slot].component == stroke.component && !kept[slot];
+    if (wasPainted) {
+      kept[slot] = true;
+      const Stroke& old = before[slot];
+      const bool looksSame = old.look == stroke.look && old.area == stroke.area &&
+                             old.caret == stroke.caret && old.hidden == stroke.hidden;
+      if (looksSame && slot >= firstInOrder) {
+        stroke.reach = old.reach;
+        firstInOrder = slot + 1;
+        continue;
+      }
+      damage.Add(old.reach.rect);
+    }
+    if (!stroke.hidden) {
+      stroke.reach = Measure(painter, stroke, false);
+      damage.Add(stroke.reach.rect);
+    }
+  }
+  for (std::size_t slot = 0; slot < before.size(); ++slot) {
+    if (!kept[slot]) damage.Add(before[slot].reach.rect);
+  }
+  TakeIndivisibleWhole(damage, now);
+  return damage;
+}
+
+void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
+  std::vector<Stroke> strokes = Strokes(painter);
+  const Damage damage = memory.isBlank_ ? Damage() : Compare(painter, memory.strokes_, strokes);
+  if (memory.isBlank_ || damage.Area() > kLargestShareInParts * kCanvas.Area()) {
+    painter.BeginRegion(kCanvas);
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+      Stroke& stroke = strokes[i];
+      stroke.component->paintedAs_ = i;
+      stroke.reach = stroke.hidden ? PaintReach{} : Measure(painter, stroke, true);
+    }
+  } else {
+    for (const Rect& part : damage.Rects()) {
+      const Rect region = painter.BeginRegion(part);
+      for (const Stroke& stroke : strokes) {
+        if (stroke.hidden || stroke.reach.rect.Intersection(region).IsEmpty()) continue;
+        PaintArea area = stroke.area;
+        area.clip = area.clip.Intersection(region);
+        stroke.component->PaintSelf(painter, area);
+      }
+    }
+  }
+  memory.strokes_ = std::move(strokes);
+  memory.isBlank_ = false;
+}
