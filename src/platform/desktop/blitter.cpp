@@ -14,6 +14,8 @@ constexpr std::size_t kPieceCanvases = 6;
 // How far past a stroke's own pixels the linear filter may change the picture, with the renderer's
 // rounding.
 constexpr int kFilterReach = 2;
+// A stroke whose pieces lie further apart than this is repainted by the piece.
+constexpr std::size_t kMostParts = 16;
 // Anything larger would only be a sliver on the screen, and is costly to scale in software.
 constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
 
@@ -81,18 +83,32 @@ void Blitter::StartMeasuring(bool draws) {
 std::optional<Blitter::Reach> Blitter::StopMeasuring() {
   isMeasuring_ = false;
   draws_ = true;
+  if (reach_) {
+    int area = 0;
+    for (const SDL_Rect& part : reach_->parts) area += part.w * part.h;
+    const bool isSparse =
+        reach_->parts.size() <= kMostParts && area < reach_->pixels.w * reach_->pixels.h / 2;
+    if (!isSparse) reach_->parts.clear();
+  }
   return std::exchange(reach_, std::nullopt);
 }
 
 bool Blitter::Note(const SDL_Rect& area, bool isIndivisible) {
-  if (!isMeasuring_) return true;
   const SDL_Rect blurred{area.x - kFilterReach, area.y - kFilterReach, area.w + 2 * kFilterReach,
                          area.h + 2 * kFilterReach};
   SDL_Rect changed{};
-  if (SDL_IntersectRect(&blurred, &clip_, &changed) == SDL_TRUE) {
-    if (reach_) SDL_UnionRect(&reach_->pixels, &changed, &changed);
-    reach_ = Reach{changed, isIndivisible || (reach_ && reach_->isIndivisible)};
+  // Nothing to do, but a turned copy would be turned before the clip leaves all of it out.
+  if (SDL_IntersectRect(&blurred, &clip_, &changed) != SDL_TRUE) return false;
+  if (!isMeasuring_) return true;
+  if (!reach_) {
+    reach_ = Reach{changed, {}, isIndivisible};
+    return draws_;
   }
+  // Most strokes are one copy, and need no list.
+  if (reach_->parts.empty()) reach_->parts.push_back(reach_->pixels);
+  if (reach_->parts.size() <= kMostParts) reach_->parts.push_back(changed);
+  SDL_UnionRect(&reach_->pixels, &changed, &reach_->pixels);
+  reach_->isIndivisible = reach_->isIndivisible || isIndivisible;
   return draws_;
 }
 

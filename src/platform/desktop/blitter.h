@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/cache.h"
@@ -37,6 +38,8 @@ class Blitter {
   struct Reach {
     // Within the clip.
     SDL_Rect pixels;
+    // Those of each stroke, when they are few.
+    std::vector<SDL_Rect> parts;
     // Some stroke would come out otherwise if a smaller clip cut it.
     bool isIndivisible = false;
   };

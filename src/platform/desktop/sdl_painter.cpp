@@ -94,7 +94,9 @@ void SdlPainter::StartMeasuring(bool draws) { blitter_.StartMeasuring(draws); }
 std::optional<PaintReach> SdlPainter::StopMeasuring() {
   const std::optional<Blitter::Reach> reach = blitter_.StopMeasuring();
   if (!reach) return PaintReach{};
-  return PaintReach{ToCanvas(reach->pixels), reach->isIndivisible};
+  PaintReach onCanvas{ToCanvas(reach->pixels), {}, reach->isIndivisible};
+  for (const SDL_Rect& part : reach->parts) onCanvas.parts.push_back(ToCanvas(part));
+  return onCanvas;
 }
 
 void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {

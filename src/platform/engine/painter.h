@@ -22,6 +22,8 @@ struct PaintArea {
 // What a component's strokes changed on the canvas.
 struct PaintReach {
   Rect rect;
+  // Far apart pieces of it, such as particles, when it is cheaper to paint those again than all of it.
+  std::vector<Rect> parts = {};
   // They come out otherwise when the edge of a region cuts them, as some scaled copies do: a region that
   // meets them takes all of them.
   bool isIndivisible = false;

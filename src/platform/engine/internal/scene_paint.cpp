@@ -39,6 +39,11 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          outer.max.y >= inner.max.y;
 }
 
+void AddReach(Damage& damage, const PaintReach& reach) {
+  if (reach.parts.empty()) return damage.Add(reach.rect);
+  for (const Rect& part : reach.parts) damage.Add(part);
+}
+
 // Images and texts stay inside their rectangles; particles may not.
 bool StaysInside(const Component& component) {
   return dynamic_cast<const Image*>(&component) != nullptr ||
@@ -151,15 +156,15 @@ Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, 
         firstInOrder = slot + 1;
         continue;
       }
-      damage.Add(old.reach.rect);
+      AddReach(damage, old.reach);
     }
     if (!stroke.hidden) {
       stroke.reach = Measure(painter, stroke, false);
-      damage.Add(stroke.reach.rect);
+      AddReach(damage, stroke.reach);
     }
   }
   for (std::size_t slot = 0; slot < before.size(); ++slot) {
-    if (!kept[slot]) damage.Add(before[slot].reach.rect);
+    if (!kept[slot]) AddReach(damage, before[slot].reach);
   }
   TakeIndivisibleWhole(damage, now);
   return damage;
@@ -179,10 +184,10 @@ void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
     for (const Rect& part : damage.Rects()) {
       const Rect region = painter.BeginRegion(part);
       for (const Stroke& stroke : strokes) {
-        if (stroke.hidden || stroke.reach.rect.Intersection(region).IsEmpty()) continue;
-        PaintArea area = stroke.area;
-        area.clip = area.clip.Intersection(region);
-        stroke.component->PaintSelf(painter, area);
+        // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it
+        // leaves out.
+        if (!stroke.hidden && !stroke.reach.rect.Intersection(region).IsEmpty())
+          stroke.component->PaintSelf(painter, stroke.area);
       }
     }
   }
