@@ -61,15 +61,14 @@ void SdlPainter::ForgetTextures() {
   memory_.Forget();
 }
 
-Rect SdlPainter::BeginRegion(const Rect& region) {
+Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
   if (region == kCanvas) {
-    blitter_.Clear(kLetterbox);
     region_ = output_;
     changed_.assign(1, output_);
+    ClearAround(output_, paintedOver);
     return region;
   }
-  const Affine toPixels = viewport_->CanvasToPixels();
-  const Rect pixels = toPixels.Bounds(region.Intersection(kCanvas));
+  const Rect pixels = viewport_->CanvasToPixels().Bounds(region.Intersection(kCanvas));
   // Whole pixels, so that a pixel is either painted afresh or left as it is. A region that is made of
   // reaches already is.
   const int left = static_cast<int>(std::floor(pixels.min.x + kTolerance));
@@ -78,9 +77,29 @@ Rect SdlPainter::BeginRegion(const Rect& region) {
                        static_cast<int>(std::ceil(pixels.max.y - kTolerance)) - top};
   if (SDL_IntersectRect(&grown, &output_, &region_) != SDL_TRUE) region_ = {};
   changed_.push_back(region_);
-  blitter_.SetClip(region_);
-  blitter_.Fill(region_, kLetterbox);
+  ClearAround(region_, paintedOver);
   return ToCanvas(region_);
+}
+
+void SdlPainter::ClearAround(const SDL_Rect& part, const Rect& paintedOver) {
+  blitter_.SetClip(part);
+  // The pixels that lie wholly inside.
+  const Rect pixels = viewport_->CanvasToPixels().Bounds(paintedOver);
+  const int left = static_cast<int>(std::ceil(pixels.min.x - kTolerance));
+  const int top = static_cast<int>(std::ceil(pixels.min.y - kTolerance));
+  const SDL_Rect inside{left, top, static_cast<int>(std::floor(pixels.max.x + kTolerance)) - left,
+                        static_cast<int>(std::floor(pixels.max.y + kTolerance)) - top};
+  SDL_Rect kept{};
+  if (paintedOver.IsEmpty() || SDL_IntersectRect(&inside, &part, &kept) != SDL_TRUE) {
+    blitter_.Fill(part, kLetterbox);
+    return;
+  }
+  const int right = part.x + part.w;
+  const int bottom = part.y + part.h;
+  blitter_.Fill({part.x, part.y, part.w, kept.y - part.y}, kLetterbox);
+  blitter_.Fill({part.x, kept.y + kept.h, part.w, bottom - kept.y - kept.h}, kLetterbox);
+  blitter_.Fill({part.x, kept.y, kept.x - part.x, kept.h}, kLetterbox);
+  blitter_.Fill({kept.x + kept.w, kept.y, right - kept.x - kept.w, kept.h}, kLetterbox);
 }
 
 Rect SdlPainter::ToCanvas(const SDL_Rect& pixels) const {

@@ -36,7 +36,9 @@ class SdlPainter : private Painter {
   void PaintImage(const Image& image, const PaintArea& area) override;
   void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) override;
   std::optional<Rect> Hides(const Image& image, const PaintArea& area) override;
-  Rect BeginRegion(const Rect& region) override;
+  Rect BeginRegion(const Rect& region, const Rect& paintedOver) override;
+  // The part of the output that has to be cleared, but for what lies wholly inside the rectangle.
+  void ClearAround(const SDL_Rect& part, const Rect& paintedOver);
   void StartMeasuring(bool draws) override;
   std::optional<PaintReach> StopMeasuring() override;
   Rect ToCanvas(const SDL_Rect& pixels) const;

@@ -42,9 +42,10 @@ class Painter {
     return std::nullopt;
   }
 
-  // Before a part of the canvas is painted afresh: the painter clears it, and paints only inside it until
-  // the next region. Gives the part that it will paint, which may be larger: whole pixels, say.
-  virtual Rect BeginRegion(const Rect& region) { return region; }
+  // Before a part of the canvas is painted afresh: the painter clears it, but for what an opaque picture
+  // will paint over, and paints only inside it until the next region. Gives the part that it will paint,
+  // which may be larger: whole pixels, say.
+  virtual Rect BeginRegion(const Rect& region, const Rect& /*paintedOver*/) { return region; }
   // Between these two the painter notes where its strokes land, with the edges that its filtering blurs.
   // Unless `draws`, it only notes them.
   virtual void StartMeasuring(bool /*draws*/) {}

@@ -53,8 +53,9 @@ class SceneGraph {
   // Calls visit(node, area) for each node that would be drawn, back to front.
   template <class Visit>
   static void WalkDrawn(const Node& node, PaintArea area, const Visit& visit);
-  // Each component that would be drawn, back to front, with those that opaque pictures hide.
-  std::vector<Stroke> Strokes(Painter& painter) const;
+  // Each component that would be drawn, back to front, with those that opaque pictures hide, and the
+  // largest of those pictures.
+  std::vector<Stroke> Strokes(Painter& painter, Rect& paintedOver) const;
   // What has to be painted afresh for the strokes to show as they are now. Measures those that changed.
   static Damage Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
   static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);

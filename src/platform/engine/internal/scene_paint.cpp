@@ -44,6 +44,31 @@ void AddReach(Damage& damage, const PaintReach& reach) {
   for (const Rect& part : reach.parts) damage.Add(part);
 }
 
+// A fill is drawn on whole pixels, at least one wide.
+constexpr Vec2 kFillOverhang{4, 4};
+
+bool IsFill(const Component& component) {
+  const auto* image = dynamic_cast<const Image*>(&component);
+  return image != nullptr && !image->sprite();
+}
+
+// The part of `shown` that lies outside the cover, where that is one rectangle; all of it otherwise.
+Rect LeftUncovered(Rect shown, const Rect& cover) {
+  if (shown.IsEmpty() || cover.Intersection(shown).IsEmpty()) return shown;
+  const bool spansAcross = cover.min.x <= shown.min.x && cover.max.x >= shown.max.x;
+  const bool spansUp = cover.min.y <= shown.min.y && cover.max.y >= shown.max.y;
+  if (spansAcross && spansUp) return {};
+  if (spansAcross && cover.min.y <= shown.min.y)
+    shown.min.y = cover.max.y;
+  else if (spansAcross && cover.max.y >= shown.max.y)
+    shown.max.y = cover.min.y;
+  else if (spansUp && cover.min.x <= shown.min.x)
+    shown.min.x = cover.max.x;
+  else if (spansUp && cover.max.x >= shown.max.x)
+    shown.max.x = cover.min.x;
+  return shown;
+}
+
 // Images and texts stay inside their rectangles; particles may not.
 bool StaysInside(const Component& component) {
   return dynamic_cast<const Image*>(&component) != nullptr ||
@@ -69,7 +94,7 @@ void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit)
 
 // A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
 // the frame on pictures that it then paints over.
-std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter) const {
+std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, Rect& paintedOver) const {
   struct Cover {
     std::size_t drawnAs;
     Rect rect;
@@ -95,6 +120,10 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter) const {
   };
   const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
   for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, collect);
+  paintedOver = {};
+  for (const Cover& cover : covers) {
+    if (cover.rect.Area() > paintedOver.Area()) paintedOver = cover.rect;
+  }
 
   const auto isHidden = [&](const DrawnNode& node) {
     for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover) {
@@ -102,11 +131,28 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter) const {
     }
     return false;
   };
+  // A fill that a cover only partly hides is drawn only where it shows: a fill's pixels, unlike a scaled
+  // picture's, do not depend on its clip.
+  const auto uncovered = [&](const DrawnNode& node, const PaintArea& area) {
+    const Rect margin{Vec2{} - kFillOverhang, kFillOverhang};
+    Rect shown = area.clip.Intersection({node.bounds.min + margin.min, node.bounds.max + margin.max});
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover)
+      shown = LeftUncovered(shown, cover->rect);
+    return shown;
+  };
   for (std::size_t i = 0; i < nodes.size() && !covers.empty(); ++i) {
-    if (!isHidden(nodes[i])) continue;
     const std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstStroke : strokes.size();
-    for (std::size_t stroke = nodes[i].firstStroke; stroke < end; ++stroke)
-      strokes[stroke].hidden = StaysInside(*strokes[stroke].component);
+    const bool hidden = isHidden(nodes[i]);
+    for (std::size_t index = nodes[i].firstStroke; index < end; ++index) {
+      Stroke& stroke = strokes[index];
+      if (hidden) {
+        stroke.hidden = StaysInside(*stroke.component);
+      } else if (IsFill(*stroke.component)) {
+        const Rect shown = uncovered(nodes[i], stroke.area);
+        stroke.hidden = shown.IsEmpty();
+        stroke.area.clip = shown;
+      }
+    }
   }
   return strokes;
 }
@@ -171,10 +217,11 @@ Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, 
 }
 
 void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
-  std::vector<Stroke> strokes = Strokes(painter);
+  Rect paintedOver;
+  std::vector<Stroke> strokes = Strokes(painter, paintedOver);
   const Damage damage = memory.isBlank_ ? Damage() : Compare(painter, memory.strokes_, strokes);
   if (memory.isBlank_ || damage.Area() > kLargestShareInParts * kCanvas.Area()) {
-    painter.BeginRegion(kCanvas);
+    painter.BeginRegion(kCanvas, paintedOver);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
       Stroke& stroke = strokes[i];
       stroke.component->paintedAs_ = i;
@@ -182,7 +229,7 @@ void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
     }
   } else {
     for (const Rect& part : damage.Rects()) {
-      const Rect region = painter.BeginRegion(part);
+      const Rect region = painter.BeginRegion(part, paintedOver);
       for (const Stroke& stroke : strokes) {
         // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it
         // leaves out.
