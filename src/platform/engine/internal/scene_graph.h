@@ -54,8 +54,8 @@ class SceneGraph {
   template <class Visit>
   static void WalkDrawn(const Node& node, PaintArea area, const Visit& visit);
   // Each component that would be drawn, back to front, with those that opaque pictures hide, and the
-  // largest of those pictures.
-  std::vector<Stroke> Strokes(Painter& painter, Rect& paintedOver) const;
+  // largest of those pictures. About `expected` of them.
+  std::vector<Stroke> Strokes(Painter& painter, std::size_t expected, Rect& paintedOver) const;
   // What has to be painted afresh for the strokes to show as they are now. Measures those that changed.
   static Damage Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
   static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);

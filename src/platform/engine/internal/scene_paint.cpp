@@ -1,6 +1,8 @@
 // Painting the scene: what opaque pictures hide, and what has changed since a picture was last painted.
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/graphics.h"
 #include "platform/engine/internal/launch.h"
@@ -18,12 +20,20 @@ bool IsLarge(const Rect& rect) {
          rect.Width() * rect.Height() >= kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y;
 }
 
+// Painting looks at every component of what is shown, each frame: a type test costs far less than a cast.
+template <class T>
+const T* As(const Component& component) {
+  static_assert(std::is_final_v<T>);
+  return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
 // A large upright picture or fill through which nothing shows: what lies wholly under it need not be drawn.
-std::optional<Rect> OpaqueCover(const Node& node, const PaintArea& area, Painter& painter) {
+std::optional<Rect> OpaqueCover(const Node& node, const PaintArea& area, const Rect& bounds,
+                                Painter& painter) {
+  if (!IsLarge(area.clip.Intersection(bounds))) return std::nullopt;
   const Image* image = node.Get<Image>();
   if (image == nullptr || (image->color() * area.tint).a < 1) return std::nullopt;
   if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
-  if (!IsLarge(area.clip.Intersection(area.toCanvas.Bounds(area.rect)))) return std::nullopt;
   std::optional<Rect> hidden;
   if (image->sprite()) {
     hidden = painter.Hides(*image, area);
@@ -48,7 +58,7 @@ void AddReach(Damage& damage, const PaintReach& reach) {
 constexpr Vec2 kFillOverhang{4, 4};
 
 bool IsFill(const Component& component) {
-  const auto* image = dynamic_cast<const Image*>(&component);
+  const Image* image = As<Image>(component);
   return image != nullptr && !image->sprite();
 }
 
@@ -71,8 +81,7 @@ Rect LeftUncovered(Rect shown, const Rect& cover) {
 
 // Images and texts stay inside their rectangles; particles may not.
 bool StaysInside(const Component& component) {
-  return dynamic_cast<const Image*>(&component) != nullptr ||
-         dynamic_cast<const Text*>(&component) != nullptr;
+  return As<Image>(component) != nullptr || As<Text>(component) != nullptr;
 }
 
 }  // namespace
@@ -94,7 +103,8 @@ void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit)
 
 // A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
 // the frame on pictures that it then paints over.
-std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, Rect& paintedOver) const {
+std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, std::size_t expected,
+                                                     Rect& paintedOver) const {
   struct Cover {
     std::size_t drawnAs;
     Rect rect;
@@ -107,15 +117,19 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, Rect& pai
   std::vector<Stroke> strokes;
   std::vector<Cover> covers;
   std::vector<DrawnNode> nodes;
+  strokes.reserve(expected);
+  nodes.reserve(expected);
   const Input& input = Launch::Current().input;
+  const Component* focused = input.Focused() != nullptr ? input.Focused()->label.Get() : nullptr;
   const auto collect = [&](const Node& node, const PaintArea& area) {
-    if (const std::optional<Rect> cover = OpaqueCover(node, area, painter))
+    const Rect bounds = area.toCanvas.Bounds(area.rect);
+    if (const std::optional<Rect> cover = OpaqueCover(node, area, bounds, painter))
       covers.push_back({nodes.size(), *cover});
-    nodes.push_back({nodes.size(), strokes.size(), area.toCanvas.Bounds(area.rect)});
+    nodes.push_back({nodes.size(), strokes.size(), bounds});
     for (const auto& component : node.components_) {
-      const auto* text = dynamic_cast<const Text*>(component.get());
-      strokes.push_back(
-          {component.get(), component->look_, area, text ? input.CaretIn(*text) : std::nullopt, false, {}});
+      const std::optional<std::size_t> caret =
+          component.get() == focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
+      strokes.push_back({component.get(), component->look_, area, caret, false, {}});
     }
   };
   const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
@@ -218,7 +232,7 @@ Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, 
 
 void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
   Rect paintedOver;
-  std::vector<Stroke> strokes = Strokes(painter, paintedOver);
+  std::vector<Stroke> strokes = Strokes(painter, memory.strokes_.size(), paintedOver);
   const Damage damage = memory.isBlank_ ? Damage() : Compare(painter, memory.strokes_, strokes);
   if (memory.isBlank_ || damage.Area() > kLargestShareInParts * kCanvas.Area()) {
     painter.BeginRegion(kCanvas, paintedOver);
