@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kDecillions = 888.88e33;
 constexpr double kToastSeconds = 3;
+constexpr int kFramesToLook = 6;
 
 struct Setting {
   const char* name;
@@ -53,15 +54,21 @@ class Tour : public testing::TestWithParam<Setting> {
  protected:
   explicit Tour(bool freshInstall = false) : game(OptionsFor(GetParam(), freshInstall)) { game.Wait(2); }
 
+  // Draws each frame of the way there as the window does, only what changed, which must give the picture
+  // that drawing everything gives.
   void Look(const std::string& stop) {
-    game.Wait(0.1);
+    for (int frame = 0; frame < kFramesToLook; ++frame) {
+      game.Wait(Player::kFrameSeconds);
+      screen_.Draw(game.runtime());
+    }
     for (const Finding& finding : AuditScreen(game.runtime(), screen_.painter())) {
       ADD_FAILURE() << stop << ": " << finding.kind << " at " << finding.path << ": " << finding.detail;
     }
-    if (const char* folder = std::getenv("ORVIA_TOUR_PICTURES")) {
-      screen_.Draw(game.runtime());
+    screen_.Draw(game.runtime());
+    whole_.DrawWhole(game.runtime());
+    EXPECT_TRUE(screen_.Pixels() == whole_.Pixels()) << stop << " is drawn otherwise in parts than whole";
+    if (const char* folder = std::getenv("ORVIA_TOUR_PICTURES"))
       screen_.SavePng(std::filesystem::path(folder) / (GetParam().name + ("-" + stop) + ".png"));
-    }
   }
 
   void LookAfterTap(const std::string& node, double seconds = 0) {
@@ -177,6 +184,7 @@ class Tour : public testing::TestWithParam<Setting> {
   }
 
   Offscreen screen_{game.host()};
+  Offscreen whole_{game.host()};
 };
 
 class FirstTour : public Tour {

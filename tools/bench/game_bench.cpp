@@ -23,7 +23,7 @@ BENCHMARK_CAPTURE(IdleForAnHour, InMemory, kFolderInMemory)->Iterations(1)->Unit
 
 double MillisecondsToDraw(Offscreen& screen, DiskGame& game, int times) {
   const std::clock_t start = std::clock();
-  for (int i = 0; i < times; ++i) screen.Draw(game.runtime());
+  for (int i = 0; i < times; ++i) screen.DrawWhole(game.runtime());
   return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/desktop/blitter.h"
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 namespace {
 
 // Transparent pixels around each texture, into which the filter fades its edges.
@@ -7,10 +11,28 @@ constexpr int kBorder = 2;
 // Cache budgets, in canvases.
 constexpr std::size_t kUntintedCanvases = 1;
 constexpr std::size_t kPieceCanvases = 6;
+// How far past a stroke's own pixels the linear filter may change the picture, with the renderer's
+// rounding.
+constexpr int kFilterReach = 2;
+// A stroke whose pieces lie further apart than this is repainted by the piece.
+constexpr std::size_t kMostParts = 16;
 // Anything larger would only be a sliver on the screen, and is costly to scale in software.
 constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
 
 SDL_Rect InsideBorder(SDL_Rect part) { return {part.x + kBorder, part.y + kBorder, part.w, part.h}; }
+
+// The pixels that a copy of that size, turned about its centre, touches.
+SDL_Rect TurnedBounds(const SDL_FRect& area, float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float cosine = std::abs(std::cos(radians));
+  const float sine = std::abs(std::sin(radians));
+  const Vec2 half{(area.w * cosine + area.h * sine) / 2, (area.w * sine + area.h * cosine) / 2};
+  const Vec2 center{area.x + area.w / 2, area.y + area.h / 2};
+  const int left = static_cast<int>(std::floor(center.x - half.x));
+  const int top = static_cast<int>(std::floor(center.y - half.y));
+  return {left, top, static_cast<int>(std::ceil(center.x + half.x)) - left,
+          static_cast<int>(std::ceil(center.y + half.y)) - top};
+}
 
 }  // namespace
 
@@ -47,10 +69,51 @@ void Blitter::Clear(Color color) {
   SDL_RenderClear(&renderer_);
 }
 
-void Blitter::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(&renderer_, &clip); }
+void Blitter::SetClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  SDL_RenderSetClipRect(&renderer_, &clip);
+}
+
+void Blitter::StartMeasuring(bool draws) {
+  isMeasuring_ = true;
+  draws_ = draws;
+  reach_.reset();
+}
+
+std::optional<Blitter::Reach> Blitter::StopMeasuring() {
+  isMeasuring_ = false;
+  draws_ = true;
+  if (reach_) {
+    int area = 0;
+    for (const SDL_Rect& part : reach_->parts) area += part.w * part.h;
+    const bool isSparse =
+        reach_->parts.size() <= kMostParts && area < reach_->pixels.w * reach_->pixels.h / 2;
+    if (!isSparse) reach_->parts.clear();
+  }
+  return std::exchange(reach_, std::nullopt);
+}
+
+bool Blitter::Note(const SDL_Rect& area, bool isIndivisible) {
+  const SDL_Rect blurred{area.x - kFilterReach, area.y - kFilterReach, area.w + 2 * kFilterReach,
+                         area.h + 2 * kFilterReach};
+  SDL_Rect changed{};
+  // Nothing to do, but a turned copy would be turned before the clip leaves all of it out.
+  if (SDL_IntersectRect(&blurred, &clip_, &changed) != SDL_TRUE) return false;
+  if (!isMeasuring_) return true;
+  if (!reach_) {
+    reach_ = Reach{changed, {}, isIndivisible};
+    return draws_;
+  }
+  // Most strokes are one copy, and need no list.
+  if (reach_->parts.empty()) reach_->parts.push_back(reach_->pixels);
+  if (reach_->parts.size() <= kMostParts) reach_->parts.push_back(changed);
+  SDL_UnionRect(&reach_->pixels, &changed, &reach_->pixels);
+  reach_->isIndivisible = reach_->isIndivisible || isIndivisible;
+  return draws_;
+}
 
 void Blitter::Fill(const SDL_Rect& area, Color color) {
-  if (area.w <= 0 || area.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0 || !Note(area, false)) return;
   const Pixel pixel = Pixel::Of(color);
   SDL_SetRenderDrawBlendMode(&renderer_,
                              pixel.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -59,13 +122,13 @@ void Blitter::Fill(const SDL_Rect& area, Color color) {
 }
 
 void Blitter::Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip) {
-  if (area.w <= 0 || area.h <= 0) return;
   const SDL_Rect texels = InsideBorder(part);
+  const bool isScaled = texels.w != area.w || texels.h != area.h;
+  if (area.w <= 0 || area.h <= 0 || !Note(area, IsCutOtherwise(isScaled, flip))) return;
   // Blending costs a software renderer far more than a plain copy, which is all that an opaque piece needs.
   Uint8 alpha = SDL_ALPHA_OPAQUE;
   SDL_GetTextureAlphaMod(piece.texture.get(), &alpha);
-  const bool isPlainCopy =
-      piece.opaque && alpha == SDL_ALPHA_OPAQUE && texels.w == area.w && texels.h == area.h;
+  const bool isPlainCopy = piece.opaque && alpha == SDL_ALPHA_OPAQUE && !isScaled;
   SDL_SetTextureBlendMode(piece.texture.get(), isPlainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyEx(&renderer_, piece.texture.get(), &texels, &area, 0, nullptr, flip);
 }
@@ -93,6 +156,12 @@ void Blitter::ProjectPart(const Piece& piece, SDL_Rect part, const Rect& rect, c
                   rect.Size() * projection.scale, projection);
 }
 
+// The software renderer scales an upright copy that a clip cuts from a rounded part of its source, so that
+// its pixels depend on the clip. A turned or mirrored one it scales whole before it clips.
+bool Blitter::IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const {
+  return isSoftware_ && isScaledUpright && flip == SDL_FLIP_NONE;
+}
+
 Piece Blitter::Upload(const Bitmap& bitmap) {
   SdlOwned<SDL_Texture> texture = Own(SDL_CreateTexture(&renderer_, Pixel::kFormat, SDL_TEXTUREACCESS_STATIC,
                                                         bitmap.width(), bitmap.height()),
@@ -115,6 +184,8 @@ void Blitter::CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 c
   const float bias = isSoftware_ ? 0.5f : 0;
   const SDL_FRect area{center.x - size.x / 2 + bias, center.y - size.y / 2 + bias, size.x + bias,
                        size.y + bias};
+  if (!Note(TurnedBounds(area, projection.degrees), IsCutOtherwise(projection.degrees == 0, projection.flip)))
+    return;
   SDL_SetTextureBlendMode(piece.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(&renderer_, piece.texture.get(), &texels, &area, projection.degrees, nullptr,
                     projection.flip);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/cache.h"
@@ -31,6 +33,18 @@ class Blitter {
   const Piece& Get(const std::string& key, Color color, bool grayscale, const std::function<Bitmap()>& draw);
 
   void Clear(Color color);
+  // Until StopMeasuring, notes the pixels that each stroke changes, and draws it only if `draws`.
+  void StartMeasuring(bool draws);
+  struct Reach {
+    // Within the clip.
+    SDL_Rect pixels;
+    // Those of each stroke, when they are few.
+    std::vector<SDL_Rect> parts;
+    // Some stroke would come out otherwise if a smaller clip cut it.
+    bool isIndivisible = false;
+  };
+  // What the strokes since StartMeasuring changed, or none.
+  std::optional<Reach> StopMeasuring();
   void SetClip(const SDL_Rect& clip);
   void Fill(const SDL_Rect& area, Color color);
   void Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip = SDL_FLIP_NONE);
@@ -41,11 +55,18 @@ class Blitter {
 
  private:
   Piece Upload(const Bitmap& bitmap);
+  // Notes a stroke's pixels while measuring; false when it is not to be drawn.
+  bool Note(const SDL_Rect& area, bool isIndivisible);
+  bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
   void CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
                        const Projection& projection);
 
   SDL_Renderer& renderer_;
   bool isSoftware_ = false;
+  SDL_Rect clip_{};
+  bool isMeasuring_ = false;
+  bool draws_ = true;
+  std::optional<Reach> reach_;
   Cache<Bitmap> untinted_{0};
   Cache<Piece> pieces_{0};
 };

@@ -18,6 +18,11 @@ void Offscreen::Draw(Runtime& runtime) {
   SDL_RenderFlush(renderer_.get());
 }
 
+void Offscreen::DrawWhole(Runtime& runtime) {
+  painter_.DrawWhole(runtime);
+  SDL_RenderFlush(renderer_.get());
+}
+
 Pixel Offscreen::At(Vec2 point) const {
   const Vec2 place = Viewport::Letterboxed(surface_->w, surface_->h).CanvasToPixels()(point);
   const int x = std::clamp(WholePixels(place.x - 0.5f), 0, surface_->w - 1);
@@ -26,6 +31,16 @@ Pixel Offscreen::At(Vec2 point) const {
   Pixel pixel;
   SDL_GetRGBA(row[x], surface_->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
   return pixel;
+}
+
+std::vector<std::uint32_t> Offscreen::Pixels() const {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(surface_->w) * surface_->h);
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / sizeof(Uint32));
+    pixels.insert(pixels.end(), row, row + surface_->w);
+  }
+  return pixels;
 }
 
 void Offscreen::SavePng(const std::filesystem::path& file) const {

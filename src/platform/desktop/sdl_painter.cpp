@@ -11,6 +11,8 @@ constexpr Rect kCanvas{{0, 0}, kCanvasSize};
 constexpr float kLargestFontPixels = 1000;
 // Turned panels are told apart to this share of a pixel.
 constexpr float kSubpixelSteps = 4;
+// Smaller shares of a pixel are rounding errors.
+constexpr float kTolerance = 1e-3f;
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
@@ -42,12 +44,79 @@ void SdlPainter::Draw(Runtime& runtime) {
     const Vec2 pixels = kCanvasSize * viewport.pixelsPerUnit;
     blitter_.Reset(static_cast<std::size_t>(pixels.x * pixels.y));
   }
+  if (viewport_ != viewport) memory_.Forget();
   viewport_ = viewport;
-  blitter_.Clear(kLetterbox);
-  runtime.Paint(*this);
+  output_ = region_ = {0, 0, width, height};
+  changed_.clear();
+  runtime.Paint(*this, memory_);
 }
 
-void SdlPainter::ForgetTextures() { viewport_.reset(); }
+void SdlPainter::DrawWhole(Runtime& runtime) {
+  memory_.Forget();
+  Draw(runtime);
+}
+
+void SdlPainter::ForgetTextures() {
+  viewport_.reset();
+  memory_.Forget();
+}
+
+Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
+  if (region == kCanvas) {
+    region_ = output_;
+    changed_.assign(1, output_);
+    ClearAround(output_, paintedOver);
+    return region;
+  }
+  const Rect pixels = viewport_->CanvasToPixels().Bounds(region.Intersection(kCanvas));
+  // Whole pixels, so that a pixel is either painted afresh or left as it is. A region that is made of
+  // reaches already is.
+  const int left = static_cast<int>(std::floor(pixels.min.x + kTolerance));
+  const int top = static_cast<int>(std::floor(pixels.min.y + kTolerance));
+  const SDL_Rect grown{left, top, static_cast<int>(std::ceil(pixels.max.x - kTolerance)) - left,
+                       static_cast<int>(std::ceil(pixels.max.y - kTolerance)) - top};
+  if (SDL_IntersectRect(&grown, &output_, &region_) != SDL_TRUE) region_ = {};
+  changed_.push_back(region_);
+  ClearAround(region_, paintedOver);
+  return ToCanvas(region_);
+}
+
+void SdlPainter::ClearAround(const SDL_Rect& part, const Rect& paintedOver) {
+  blitter_.SetClip(part);
+  // The pixels that lie wholly inside.
+  const Rect pixels = viewport_->CanvasToPixels().Bounds(paintedOver);
+  const int left = static_cast<int>(std::ceil(pixels.min.x - kTolerance));
+  const int top = static_cast<int>(std::ceil(pixels.min.y - kTolerance));
+  const SDL_Rect inside{left, top, static_cast<int>(std::floor(pixels.max.x + kTolerance)) - left,
+                        static_cast<int>(std::floor(pixels.max.y + kTolerance)) - top};
+  SDL_Rect kept{};
+  if (paintedOver.IsEmpty() || SDL_IntersectRect(&inside, &part, &kept) != SDL_TRUE) {
+    blitter_.Fill(part, kLetterbox);
+    return;
+  }
+  const int right = part.x + part.w;
+  const int bottom = part.y + part.h;
+  blitter_.Fill({part.x, part.y, part.w, kept.y - part.y}, kLetterbox);
+  blitter_.Fill({part.x, kept.y + kept.h, part.w, bottom - kept.y - kept.h}, kLetterbox);
+  blitter_.Fill({part.x, kept.y, kept.x - part.x, kept.h}, kLetterbox);
+  blitter_.Fill({kept.x + kept.w, kept.y, right - kept.x - kept.w, kept.h}, kLetterbox);
+}
+
+Rect SdlPainter::ToCanvas(const SDL_Rect& pixels) const {
+  const Vec2 corner{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+  const Vec2 size{static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+  return viewport_->CanvasToPixels().Inverse().Bounds({corner, corner + size});
+}
+
+void SdlPainter::StartMeasuring(bool draws) { blitter_.StartMeasuring(draws); }
+
+std::optional<PaintReach> SdlPainter::StopMeasuring() {
+  const std::optional<Blitter::Reach> reach = blitter_.StopMeasuring();
+  if (!reach) return PaintReach{};
+  PaintReach onCanvas{ToCanvas(reach->pixels), {}, reach->isIndivisible};
+  for (const SDL_Rect& part : reach->parts) onCanvas.parts.push_back(ToCanvas(part));
+  return onCanvas;
+}
 
 void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   const Rect& rect = area.rect;
@@ -116,8 +185,9 @@ void SdlPainter::PaintText(const Text& text, const PaintArea& area, std::optiona
 
 bool SdlPainter::ClipTo(const Rect& onCanvas) {
   const Rect visible = onCanvas.Intersection(kCanvas);
-  const SDL_Rect clip = SnapToPixels(viewport_->CanvasToPixels().Bounds(visible));
-  if (visible.IsEmpty() || clip.w <= 0 || clip.h <= 0) return false;
+  const SDL_Rect snapped = SnapToPixels(viewport_->CanvasToPixels().Bounds(visible));
+  SDL_Rect clip{};
+  if (visible.IsEmpty() || SDL_IntersectRect(&snapped, &region_, &clip) != SDL_TRUE) return false;
   blitter_.SetClip(clip);
   return true;
 }

@@ -1,6 +1,8 @@
 // Draws the engine's frames on an SDL renderer, accelerated or not.
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop/blitter.h"
 #include "platform/desktop/sprite_library.h"
 #include "platform/desktop/typesetter.h"
@@ -10,9 +12,14 @@ class SdlPainter : private Painter {
  public:
   SdlPainter(SDL_Renderer& renderer, const Host& host);
 
-  // The whole frame, letterboxed into the renderer's output. The caller presents it.
+  // What has changed since the last drawing, letterboxed into the renderer's output, which must still hold
+  // that drawing. The caller presents it.
   void Draw(Runtime& runtime);
-  // For a renderer that has lost its textures.
+  // The whole frame.
+  void DrawWhole(Runtime& runtime);
+  // The parts of the output that the last drawing changed.
+  const std::vector<SDL_Rect>& Changed() const { return changed_; }
+  // For a renderer that has lost its textures, and with them the picture.
   void ForgetTextures();
 
   SpriteLibrary& sprites() { return sprites_; }
@@ -29,6 +36,12 @@ class SdlPainter : private Painter {
   void PaintImage(const Image& image, const PaintArea& area) override;
   void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) override;
   std::optional<Rect> Hides(const Image& image, const PaintArea& area) override;
+  Rect BeginRegion(const Rect& region, const Rect& paintedOver) override;
+  // The part of the output that has to be cleared, but for what lies wholly inside the rectangle.
+  void ClearAround(const SDL_Rect& part, const Rect& paintedOver);
+  void StartMeasuring(bool draws) override;
+  std::optional<PaintReach> StopMeasuring() override;
+  Rect ToCanvas(const SDL_Rect& pixels) const;
   // False when nothing is left to draw on.
   bool ClipTo(const Rect& onCanvas);
 
@@ -48,4 +61,9 @@ class SdlPainter : private Painter {
   Typesetter typesetter_;
   Blitter blitter_;
   std::optional<Viewport> viewport_;
+  PaintMemory memory_;
+  SDL_Rect output_{};
+  // The part of the output that is being painted afresh.
+  SDL_Rect region_{};
+  std::vector<SDL_Rect> changed_;
 };

@@ -120,6 +120,9 @@ Window::Window(const Host& host)
       window_(OpenWindow(host.Device().productName)),
       renderer_(OpenRenderer(*window_)),
       painter_(*renderer_, host) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Making the renderer can make the window anew, which forgets an earlier limit.
   SDL_SetWindowMinimumSize(window_.get(), WidthFor(kLeastHeight), kLeastHeight);
   Bitmap icon = painter_.sprites().Rasterise(kIconSprite, kIconPixels, kIconPixels);
@@ -151,9 +154,46 @@ void Window::StepTo(double time, Runtime& runtime) {
 }
 
 void Window::Present(Runtime& runtime) {
-  painter_.Draw(runtime);
-  SDL_RenderPresent(renderer_.get());
+  const bool keepsPicture = isSoftware_ || TargetPicture();
+  if (drawsWhole_ || isStale_ || !keepsPicture) {
+    painter_.DrawWhole(runtime);
+  } else {
+    painter_.Draw(runtime);
+  }
   isStale_ = false;
+  const std::vector<SDL_Rect>& changed = painter_.Changed();
+  if (picture_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (changed.empty()) return;
+  ++redraws_;
+  if (picture_) {
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+  } else if (isSoftware_) {
+    // Only the parts that changed go to the display.
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+  } else {
+    SDL_RenderPresent(renderer_.get());
+  }
+}
+
+bool Window::TargetPicture() {
+  if (SDL_RenderTargetSupported(renderer_.get()) != SDL_TRUE) return false;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  if (picture_) SDL_QueryTexture(picture_.get(), nullptr, nullptr, &pictureWidth, &pictureHeight);
+  if (!picture_ || pictureWidth != width || pictureHeight != height) {
+    isStale_ = true;
+    picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height));
+    if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+  }
+  if (picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0) return true;
+  picture_.reset();
+  return false;
 }
 
 bool Window::Sleep(const Runtime& runtime) const {
@@ -177,6 +217,10 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       painter_.ForgetTextures();
+      picture_.reset();
+      isStale_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
       isStale_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:

@@ -23,7 +23,13 @@ SequenceId Component::StartSequence(Sequence sequence) {
 
 void Component::StopSequence(SequenceId id) { Launch::Current().scheduler.StopSequence(id); }
 
+std::uint64_t Component::NewLook() {
+  static std::uint64_t looks = 0;
+  return ++looks;
+}
+
 void Component::RequestPaint() const {
+  look_ = NewLook();
   if (node_ != nullptr && node_->IsShown()) Launch::Current().graph.NoteChange();
 }
 

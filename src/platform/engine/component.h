@@ -42,9 +42,9 @@ class Relinker {
 // The engine catches and logs an exception that leaves any callback, timed call or sequence.
 class Component : public Object {
  public:
-  Component() = default;
+  Component() : look_(NewLook()) {}
   // A copy starts unattached and uncreated, with no timers.
-  Component(const Component& other) : Object(other) {}
+  Component(const Component& other) : Object(other), look_(NewLook()) {}
 
   Node& node() const { return *node_; }
 
@@ -93,7 +93,7 @@ class Component : public Object {
     return true;
   }
 
-  // For a component that is drawn, when its look has changed. Does nothing while hidden.
+  // For a component that is drawn, when its look has changed. Asks for no redraw while hidden.
   void RequestPaint() const;
 
  private:
@@ -109,8 +109,14 @@ class Component : public Object {
   void FollowNode();
   void AnnounceDestruction();
   void DestroyOwnNode();
+  // Never the same twice in a process, so that a component that takes a dead one's memory looks new.
+  static std::uint64_t NewLook();
 
   Node* node_ = nullptr;
+  // Changes whenever the look does: painting compares it with the one last painted.
+  mutable std::uint64_t look_;
+  // Where the component stood among those last painted, so that painting finds it again without a search.
+  mutable std::size_t paintedAs_ = 0;
   // Counts from 1; 0 until it is created.
   std::uint64_t creationOrder_ = 0;
   bool announcedShown_ = false;

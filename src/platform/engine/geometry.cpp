@@ -15,6 +15,13 @@ Rect Rect::Intersection(const Rect& other) const {
   return {low, {std::max(low.x, high.x), std::max(low.y, high.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+  if (other.IsEmpty()) return *this;
+  if (IsEmpty()) return other;
+  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Affine Affine::Rotation(float degrees) {
   if (degrees == 0) return {};
   const float cosine = std::cos(degrees / kDegreesPerRadian);

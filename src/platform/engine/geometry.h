@@ -28,8 +28,11 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
+  float Area() const { return IsEmpty() ? 0 : Width() * Height(); }
   bool Contains(Vec2 point) const;
   Rect Intersection(const Rect& other) const;
+  // The smallest rectangle around both; an empty one adds nothing.
+  Rect Union(const Rect& other) const;
 };
 
 // Maps a point p to origin + xAxis * p.x + yAxis * p.y.
@@ -38,6 +41,7 @@ struct Affine {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
+  bool operator==(const Affine&) const = default;
   // Degrees, anticlockwise.
   static Affine Rotation(float degrees);
 

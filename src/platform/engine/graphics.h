@@ -34,7 +34,7 @@ enum class Material { Default, Grayscale };
 
 // The sprite multiplied by the colour. Without a sprite it is a plain rectangle whose corners are rounded by
 // `corner`, except in Fit mode, where it draws nothing. A corner is at most half of the shorter side.
-class Image : public Copyable<Image> {
+class Image final : public Copyable<Image> {
  public:
   Image() = default;
   explicit Image(Sprite sprite, ImageMode mode = ImageMode::Fit, float corner = 0);
@@ -116,7 +116,7 @@ struct TextStyle {
 };
 
 // Catches no taps.
-class Text : public Copyable<Text> {
+class Text final : public Copyable<Text> {
  public:
   Text() = default;
   explicit Text(TextStyle style, std::string text = {});

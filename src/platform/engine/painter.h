@@ -1,11 +1,15 @@
 // How the engine hands a frame to the host: back to front, in canvas units.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/graphics.h"
 
 struct PaintArea {
+  bool operator==(const PaintArea&) const = default;
+
   // In the node's own space.
   Rect rect;
   Affine toCanvas;
@@ -13,6 +17,16 @@ struct PaintArea {
   Rect clip;
   // Multiplies everything drawn, inline sprites too: group opacity, and a control's pressed or faded look.
   Color tint;
+};
+
+// What a component's strokes changed on the canvas.
+struct PaintReach {
+  Rect rect;
+  // Far apart pieces of it, such as particles, when it is cheaper to paint those again than all of it.
+  std::vector<Rect> parts = {};
+  // They come out otherwise when the edge of a region cuts them, as some scaled copies do: a region that
+  // meets them takes all of them.
+  bool isIndivisible = false;
 };
 
 class Painter {
@@ -27,4 +41,40 @@ class Painter {
   virtual std::optional<Rect> Hides(const Image& /*image*/, const PaintArea& /*area*/) {
     return std::nullopt;
   }
+
+  // Before a part of the canvas is painted afresh: the painter clears it, but for what an opaque picture
+  // will paint over, and paints only inside it until the next region. Gives the part that it will paint,
+  // which may be larger: whole pixels, say.
+  virtual Rect BeginRegion(const Rect& region, const Rect& /*paintedOver*/) { return region; }
+  // Between these two the painter notes where its strokes land, with the edges that its filtering blurs.
+  // Unless `draws`, it only notes them.
+  virtual void StartMeasuring(bool /*draws*/) {}
+  // What the strokes since StartMeasuring changed, or none when the painter cannot tell.
+  virtual std::optional<PaintReach> StopMeasuring() { return std::nullopt; }
+};
+
+// What one picture of the scene showed when it was last painted, so that the next paint of it redraws only
+// what has changed since.
+class PaintMemory {
+ public:
+  // The next paint redraws everything: for a picture that was lost, or drawn over by something else.
+  void Forget() { isBlank_ = true; }
+
+ private:
+  friend class SceneGraph;
+
+  // One component, as it was painted.
+  struct Stroke {
+    const Component* component;
+    std::uint64_t look;
+    PaintArea area;
+    std::optional<std::size_t> caret;
+    // Under an opaque picture, and so not drawn.
+    bool hidden = false;
+    // What its drawing changed. Empty for one that is hidden.
+    PaintReach reach;
+  };
+
+  std::vector<Stroke> strokes_;
+  bool isBlank_ = true;
 };

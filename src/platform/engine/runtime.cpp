@@ -147,8 +147,13 @@ std::vector<Node*> Runtime::ShownNodes() const { return launch_->graph.ShownNode
 bool Runtime::NeedsPaint() const { return paintedRevision_ != launch_->graph.revision(); }
 
 void Runtime::Paint(Painter& painter) {
+  PaintMemory blank;
+  Paint(painter, blank);
+}
+
+void Runtime::Paint(Painter& painter, PaintMemory& memory) {
   paintedRevision_ = launch_->graph.revision();
-  launch_->graph.Paint(painter);
+  launch_->graph.Paint(painter, memory);
 }
 
 double Runtime::IdleSeconds() const {

@@ -76,8 +76,10 @@ class Runtime {
 
   // Whether anything shown has changed since the last Paint.
   bool NeedsPaint() const;
-  // Leaves out what is clipped away or fully transparent.
+  // Everything; leaves out what is clipped away or fully transparent.
   void Paint(Painter& painter);
+  // Only what has changed since the painter last painted with this memory.
+  void Paint(Painter& painter, PaintMemory& memory);
   // How long the host may sleep if no input comes: 0 while something moves, 0.1 at most.
   double IdleSeconds() const;
 

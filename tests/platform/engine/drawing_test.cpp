@@ -87,7 +87,7 @@ TEST_F(Drawing, GoesBackToFrontAndLeavesOutWhatCannotBeSeen) {
   EXPECT_EQ(strokes[1].component, &overlay);
 }
 
-TEST_F(Drawing, AnOpaqueFillHidesWhatLiesWhollyUnderIt) {
+TEST_F(Drawing, AnOpaqueFillHidesWhatLiesUnderIt) {
   const auto& under = root().AddChild("under", BottomLeft(100, 100)).Add<Image>(kRed);
   const auto& words = root().AddChild("words", BottomLeft(100, 100)).Add<Text>(TextStyle{}, "Hidden");
   const auto& poking = root().AddChild("poking", Top(600)).Add<Image>(kRed);
@@ -97,8 +97,10 @@ TEST_F(Drawing, AnOpaqueFillHidesWhatLiesWhollyUnderIt) {
   const auto& above = root().AddChild("above", BottomLeft(100, 100)).Add<Image>(kRed);
 
   std::vector<const Component*> painted;
-  for (const auto& stroke : Paint()) painted.push_back(stroke.component);
+  const auto strokes = Paint();
+  for (const auto& stroke : strokes) painted.push_back(stroke.component);
   EXPECT_THAT(painted, testing::ElementsAre(&poking, &cover, &above));
+  EXPECT_EQ(strokes[0].area.clip.min.y, 1500) << "a fill is drawn only where the cover leaves it";
   (void)under, (void)words, (void)rounded, (void)faint;
 }
 

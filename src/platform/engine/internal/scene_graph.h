@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/internal/damage.h"
 #include "platform/engine/node.h"
 #include "platform/engine/painter.h"
 
@@ -41,14 +42,25 @@ class SceneGraph {
   void FreeDestroyed();
 
   std::vector<Node*> ShownNodes() const;
-  void Paint(Painter& painter) const;
+  // Paints what has changed since `memory` was painted, or everything when it remembers nothing.
+  void Paint(Painter& painter, PaintMemory& memory) const;
 
  private:
+  using Stroke = PaintMemory::Stroke;
+
   static bool CreatedEarlier(const Component* left, const Component* right);
   static void CollectShown(Node& node, std::vector<Node*>& nodes);
   // Calls visit(node, area) for each node that would be drawn, back to front.
   template <class Visit>
   static void WalkDrawn(const Node& node, PaintArea area, const Visit& visit);
+  // Each component that would be drawn, back to front, with those that opaque pictures hide, and the
+  // largest of those pictures. About `expected` of them.
+  std::vector<Stroke> Strokes(Painter& painter, std::size_t expected, Rect& paintedOver) const;
+  // What has to be painted afresh for the strokes to show as they are now. Measures those that changed.
+  static Damage Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
+  static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);
+  // Grows the damage over each indivisible stroke that its edge would cut.
+  static void TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes);
   void Start(Component& component);
   void Broadcast(void (Component::*callback)()) const;
 

@@ -1,0 +1,257 @@
+// Painting the scene: what opaque pictures hide, and what has changed since a picture was last painted.
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/engine/graphics.h"
+#include "platform/engine/internal/launch.h"
+
+namespace {
+
+constexpr Rect kCanvas{{}, kCanvasSize};
+// Past this share of the canvas, painting the parts that changed one by one costs more than painting all.
+constexpr float kLargestShareInParts = 0.5f;
+
+bool IsLarge(const Rect& rect) {
+  // Small pictures hide little, and each cover costs a comparison for every picture before it.
+  constexpr float kLeastShareOfCanvas = 0.25f;
+  return !rect.IsEmpty() &&
+         rect.Width() * rect.Height() >= kLeastShareOfCanvas * kCanvasSize.x * kCanvasSize.y;
+}
+
+// Painting looks at every component of what is shown, each frame: a type test costs far less than a cast.
+template <class T>
+const T* As(const Component& component) {
+  static_assert(std::is_final_v<T>);
+  return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+// A large upright picture or fill through which nothing shows: what lies wholly under it need not be drawn.
+std::optional<Rect> OpaqueCover(const Node& node, const PaintArea& area, const Rect& bounds,
+                                Painter& painter) {
+  if (!IsLarge(area.clip.Intersection(bounds))) return std::nullopt;
+  const Image* image = node.Get<Image>();
+  if (image == nullptr || (image->color() * area.tint).a < 1) return std::nullopt;
+  if (area.toCanvas.xAxis.y != 0 || area.toCanvas.yAxis.x != 0) return std::nullopt;
+  std::optional<Rect> hidden;
+  if (image->sprite()) {
+    hidden = painter.Hides(*image, area);
+  } else if (image->corner() <= 0 && image->mode() != ImageMode::Fit && image->mode() != ImageMode::Filled) {
+    hidden = area.toCanvas.Bounds(area.rect);
+  }
+  if (!hidden || !IsLarge(hidden->Intersection(area.clip))) return std::nullopt;
+  return hidden->Intersection(area.clip);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+void AddReach(Damage& damage, const PaintReach& reach) {
+  if (reach.parts.empty()) return damage.Add(reach.rect);
+  for (const Rect& part : reach.parts) damage.Add(part);
+}
+
+// A fill is drawn on whole pixels, at least one wide.
+constexpr Vec2 kFillOverhang{4, 4};
+
+bool IsFill(const Component& component) {
+  const Image* image = As<Image>(component);
+  return image != nullptr && !image->sprite();
+}
+
+// The part of `shown` that lies outside the cover, where that is one rectangle; all of it otherwise.
+Rect LeftUncovered(Rect shown, const Rect& cover) {
+  if (shown.IsEmpty() || cover.Intersection(shown).IsEmpty()) return shown;
+  const bool spansAcross = cover.min.x <= shown.min.x && cover.max.x >= shown.max.x;
+  const bool spansUp = cover.min.y <= shown.min.y && cover.max.y >= shown.max.y;
+  if (spansAcross && spansUp) return {};
+  if (spansAcross && cover.min.y <= shown.min.y)
+    shown.min.y = cover.max.y;
+  else if (spansAcross && cover.max.y >= shown.max.y)
+    shown.max.y = cover.min.y;
+  else if (spansUp && cover.min.x <= shown.min.x)
+    shown.min.x = cover.max.x;
+  else if (spansUp && cover.max.x >= shown.max.x)
+    shown.max.x = cover.min.x;
+  return shown;
+}
+
+// Images and texts stay inside their rectangles; particles may not.
+bool StaysInside(const Component& component) {
+  return As<Image>(component) != nullptr || As<Text>(component) != nullptr;
+}
+
+}  // namespace
+
+template <class Visit>
+void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit) {
+  if (!node.shown_) return;
+  for (const auto& component : node.components_) area.tint = area.tint * component->PaintTint();
+  if (area.tint.a <= 0) return;
+
+  area.rect = node.LocalRect();
+  area.toCanvas = area.toCanvas * node.LocalToParent();
+  visit(node, area);
+
+  if (node.clips_) area.clip = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
+  if (area.clip.IsEmpty()) return;
+  for (const auto& child : node.children_) WalkDrawn(*child, area, visit);
+}
+
+// A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
+// the frame on pictures that it then paints over.
+std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, std::size_t expected,
+                                                     Rect& paintedOver) const {
+  struct Cover {
+    std::size_t drawnAs;
+    Rect rect;
+  };
+  struct DrawnNode {
+    std::size_t drawnAs;
+    std::size_t firstStroke;
+    Rect bounds;
+  };
+  std::vector<Stroke> strokes;
+  std::vector<Cover> covers;
+  std::vector<DrawnNode> nodes;
+  strokes.reserve(expected);
+  nodes.reserve(expected);
+  const Input& input = Launch::Current().input;
+  const Component* focused = input.Focused() != nullptr ? input.Focused()->label.Get() : nullptr;
+  const auto collect = [&](const Node& node, const PaintArea& area) {
+    const Rect bounds = area.toCanvas.Bounds(area.rect);
+    if (const std::optional<Rect> cover = OpaqueCover(node, area, bounds, painter))
+      covers.push_back({nodes.size(), *cover});
+    nodes.push_back({nodes.size(), strokes.size(), bounds});
+    for (const auto& component : node.components_) {
+      const std::optional<std::size_t> caret =
+          component.get() == focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
+      strokes.push_back({component.get(), component->look_, area, caret, false, {}});
+    }
+  };
+  const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
+  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, collect);
+  paintedOver = {};
+  for (const Cover& cover : covers) {
+    if (cover.rect.Area() > paintedOver.Area()) paintedOver = cover.rect;
+  }
+
+  const auto isHidden = [&](const DrawnNode& node) {
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover) {
+      if (Encloses(cover->rect, node.bounds)) return true;
+    }
+    return false;
+  };
+  // A fill that a cover only partly hides is drawn only where it shows: a fill's pixels, unlike a scaled
+  // picture's, do not depend on its clip.
+  const auto uncovered = [&](const DrawnNode& node, const PaintArea& area) {
+    const Rect margin{Vec2{} - kFillOverhang, kFillOverhang};
+    Rect shown = area.clip.Intersection({node.bounds.min + margin.min, node.bounds.max + margin.max});
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover)
+      shown = LeftUncovered(shown, cover->rect);
+    return shown;
+  };
+  for (std::size_t i = 0; i < nodes.size() && !covers.empty(); ++i) {
+    const std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstStroke : strokes.size();
+    const bool hidden = isHidden(nodes[i]);
+    for (std::size_t index = nodes[i].firstStroke; index < end; ++index) {
+      Stroke& stroke = strokes[index];
+      if (hidden) {
+        stroke.hidden = StaysInside(*stroke.component);
+      } else if (IsFill(*stroke.component)) {
+        const Rect shown = uncovered(nodes[i], stroke.area);
+        stroke.hidden = shown.IsEmpty();
+        stroke.area.clip = shown;
+      }
+    }
+  }
+  return strokes;
+}
+
+PaintReach SceneGraph::Measure(Painter& painter, const Stroke& stroke, bool draws) {
+  painter.StartMeasuring(draws);
+  stroke.component->PaintSelf(painter, stroke.area);
+  // Nothing is drawn outside the clip.
+  return painter.StopMeasuring().value_or(PaintReach{stroke.area.clip.Intersection(kCanvas)});
+}
+
+void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Stroke& stroke : strokes) {
+      if (!stroke.reach.isIndivisible || stroke.hidden) continue;
+      const Rect& reach = stroke.reach.rect;
+      const auto cuts = [&reach](const Rect& rect) {
+        return !rect.Intersection(reach).IsEmpty() && !Encloses(rect, reach);
+      };
+      if (std::ranges::any_of(damage.Rects(), cuts)) {
+        damage.Add(reach);
+        grew = true;
+      }
+    }
+  }
+}
+
+// A pixel outside the damage shows the same strokes as before, unchanged and in the same order, so it is
+// still right. A stroke that was painted before an earlier one that is kept has moved under it, and counts as
+// changed.
+Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now) {
+  Damage damage;
+  std::vector<bool> kept(before.size(), false);
+  std::size_t firstInOrder = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    Stroke& stroke = now[i];
+    const std::size_t slot = std::exchange(stroke.component->paintedAs_, i);
+    const bool wasPainted = slot < before.size() && before[slot].component == stroke.component && !kept[slot];
+    if (wasPainted) {
+      kept[slot] = true;
+      const Stroke& old = before[slot];
+      const bool looksSame = old.look == stroke.look && old.area == stroke.area &&
+                             old.caret == stroke.caret && old.hidden == stroke.hidden;
+      if (looksSame && slot >= firstInOrder) {
+        stroke.reach = old.reach;
+        firstInOrder = slot + 1;
+        continue;
+      }
+      AddReach(damage, old.reach);
+    }
+    if (!stroke.hidden) {
+      stroke.reach = Measure(painter, stroke, false);
+      AddReach(damage, stroke.reach);
+    }
+  }
+  for (std::size_t slot = 0; slot < before.size(); ++slot) {
+    if (!kept[slot]) AddReach(damage, before[slot].reach);
+  }
+  TakeIndivisibleWhole(damage, now);
+  return damage;
+}
+
+void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
+  Rect paintedOver;
+  std::vector<Stroke> strokes = Strokes(painter, memory.strokes_.size(), paintedOver);
+  const Damage damage = memory.isBlank_ ? Damage() : Compare(painter, memory.strokes_, strokes);
+  if (memory.isBlank_ || damage.Area() > kLargestShareInParts * kCanvas.Area()) {
+    painter.BeginRegion(kCanvas, paintedOver);
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+      Stroke& stroke = strokes[i];
+      stroke.component->paintedAs_ = i;
+      stroke.reach = stroke.hidden ? PaintReach{} : Measure(painter, stroke, true);
+    }
+  } else {
+    for (const Rect& part : damage.Rects()) {
+      const Rect region = painter.BeginRegion(part, paintedOver);
+      for (const Stroke& stroke : strokes) {
+        // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it
+        // leaves out.
+        if (!stroke.hidden && !stroke.reach.rect.Intersection(region).IsEmpty())
+          stroke.component->PaintSelf(painter, stroke.area);
+      }
+    }
+  }
+  memory.strokes_ = std::move(strokes);
+  memory.isBlank_ = false;
+}

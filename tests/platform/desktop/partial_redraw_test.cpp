@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/desktop/offscreen.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0.1f, 0.2f, 0.8f, 1};
+constexpr const char* kFlag = R"(<svg viewBox="0 0 20 10">
+  <rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)";
+constexpr const char* kShade = R"svg(<svg viewBox="0 0 10 10"><defs><linearGradient id="g">
+  <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
+  <rect width="10" height="10" fill="url(#g)"/></svg>)svg";
+constexpr const char* kDisc = R"(<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#e80"/></svg>)";
+
+struct Screen {
+  const char* name;
+  int width;
+  int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+// A little of everything that moves on the game's screens, with pictures that are scaled and turned, so that
+// their edges are blended.
+class PartialRedraw : public EngineTest, public testing::WithParamInterface<Screen> {
+ protected:
+  PartialRedraw() {
+    host.assets = {{"art/flag.svg", kFlag}, {"art/disc.svg", kDisc}, {"art/shade.svg", kShade}};
+    paper.Add<Image>(kWhite);
+    poster.Add<Image>(Image("shade", ImageMode::Stretch));
+    poster.SetScale(1.1f);
+    badge.Add<Image>(kGreen);
+    card.Add<Image>(Image("flag"));
+    card.SetRotation(20);
+    card.SetScale(1.15f);
+    label.Add<Text>(TextStyle{.size = 44}, "A shift pays");
+    bar.Add<Image>(Image("flag", ImageMode::Filled, 30)).SetFill(0.1f);
+    fading.Add<Image>(Image("disc"));
+    fading.Add<OpacityGroup>();
+    sparks.Add<ParticleEffect>(ParticleBurst{.sprite = "disc", .count = 6, .lifeSeconds = 0.5f});
+
+    list.Add<ScrollView>().content = &rows;
+    list.Add<Image>(kGreen.WithAlpha(0.3f));
+    for (int i = 0; i < 12; ++i) {
+      Node& row = rows.AddChild("row" + std::to_string(i), Placement{}.Row(i, 12, 10));
+      row.AddChild("icon", Left(100)).Add<Image>(Image("disc"));
+      row.AddChild("name", Fill().Inset(120, 0, 0, 0))
+          .Add<Text>(TextStyle{.size = 40}, "Row " + std::to_string(i));
+    }
+    dialog.Add<Image>(kBlue);
+    dialog.AddChild("title", Top(200, 40)).Add<Text>(TextStyle{.color = kWhite}.Centered(), "Are you sure?");
+    dialog.Hide();
+  }
+
+  // Draws both ways and counts the pixels in which they differ.
+  int Differences() {
+    partial.Draw(*runtime);
+    whole.DrawWhole(*runtime);
+    const std::vector<std::uint32_t> drawn = partial.Pixels();
+    const std::vector<std::uint32_t> wanted = whole.Pixels();
+    int differences = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) differences += drawn[i] != wanted[i] ? 1 : 0;
+    return differences;
+  }
+
+  Node& paper = root().AddChild("paper");
+  // Scaled, and so copied with its pixels blended.
+  Node& poster = paper.AddChild("poster", Centered(300, 300).Moved(-250, -150));
+  Node& badge = paper.AddChild("badge", Centered(40, 40).Moved(-270, -130));
+  Node& card = paper.AddChild("card", Centered(300, 150).Moved(-200, 300));
+  Node& label = paper.AddChild("label", TopLeft(420, 160).Moved(40, -40));
+  Node& bar = paper.AddChild("bar", Top(60, 260).Inset(80, 0));
+  Node& fading = paper.AddChild("fading", Centered(200, 200).Moved(300, 300));
+  Node& sparks = paper.AddChild("sparks", Centered(40, 40).Moved(300, 500));
+  Node& list = paper.AddChild("list", Bottom(900, 100).Inset(60, 0));
+  Node& rows = list.AddChild("rows", Top(1600));
+  Node& dialog = paper.AddChild("dialog", Fill(120));
+  Offscreen partial{host, GetParam().width, GetParam().height};
+  Offscreen whole{host, GetParam().width, GetParam().height};
+};
+
+TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
+  const std::pair<const char*, std::function<void()>> changes[]{
+      {"nothing", [] {}},
+      {"a bar that fills", [&] { bar.Require<Image>().SetFill(0.55f); }},
+      {"a badge that changes on a scaled picture", [&] { badge.Require<Image>().SetColor(kRed); }},
+      {"a picture that goes under another", [&] { badge.SetSiblingIndex(poster.SiblingIndex()); }},
+      {"a picture that moves by a fraction",
+       [&] {
+         card.SetAnchoredPosition(card.AnchoredPosition() + Vec2{0.3f, -7.6f});
+       }},
+      {"a picture that turns and grows",
+       [&] {
+         card.SetRotation(33);
+         card.SetScale(1.4f);
+       }},
+      {"a text that lays out anew",
+       [&] { label.Require<Text>().SetText("A shift pays for a day of rest and more"); }},
+      {"a text that shrinks", [&] { label.Require<Text>().SetText("Paid"); }},
+      {"a picture that fades", [&] { fading.Require<OpacityGroup>().SetAlpha(0.4f); }},
+      {"a picture that fades out", [&] { fading.Require<OpacityGroup>().SetAlpha(0); }},
+      {"a picture that comes back", [&] { fading.Require<OpacityGroup>().SetAlpha(1); }},
+      {"sparks", [&] { sparks.Require<ParticleEffect>().Play(); }},
+      {"a list that scrolls", [&] { runtime->Wheel(list.WorldBounds().Center(), -170); }},
+      {"a row that leaves the list", [&] { rows.Child(2).Destroy(); }},
+      {"a row that goes to the top", [&] { rows.Child(5).SetSiblingIndex(0); }},
+      {"a picture that moves into the list", [&] { card.MoveUnder(rows); }},
+      {"a colour that changes under the list's clip",
+       [&] { rows.Child(0).Child(0).Require<Image>().SetColor(kRed); }},
+      {"a dialog that opens", [&] { dialog.Show(); }},
+      {"a text that changes under the dialog", [&] { label.Require<Text>().SetText("Hidden for now"); }},
+      {"a dialog that grows", [&] { dialog.SetScale(1.05f); }},
+      {"a dialog that closes", [&] { dialog.Hide(); }},
+      {"a picture that is hidden", [&] { bar.Hide(); }},
+      {"a picture that is shown", [&] { bar.Show(); }},
+      {"a picture that is destroyed", [&] { fading.DestroyNow(); }},
+  };
+  EXPECT_EQ(Differences(), 0) << "the first drawing";
+  for (const auto& [change, make] : changes) {
+    make();
+    // Each frame is drawn, as the window draws them.
+    for (int frame = 0; frame < 4; ++frame) {
+      Frames(1);
+      partial.Draw(*runtime);
+    }
+    EXPECT_EQ(Differences(), 0) << change;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PartialRedraw,
+                         testing::Values(Screen{"Half", 540, 960}, Screen{"Letterboxed", 701, 963}),
+                         testing::PrintToStringParamName());
+
+using Repainting = EngineTest;
+
+TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
+  Node& paper = root().AddChild("paper");
+  paper.Add<Image>(kWhite);
+  Node& box = paper.AddChild("box", BottomLeft(100, 100).Moved(200, 200));
+  auto& image = box.Add<Image>(kGreen);
+  Offscreen screen{host, 540, 960};
+  const auto changedArea = [&] {
+    screen.Draw(*runtime);
+    int area = 0;
+    for (const SDL_Rect& rect : screen.painter().Changed()) area += rect.w * rect.h;
+    return area;
+  };
+  EXPECT_EQ(changedArea(), 540 * 960) << "the first drawing";
+  image.SetColor(kGreen);
+  EXPECT_EQ(changedArea(), 0) << "a colour set to the one it had";
+  // 50 pixels square, and the filter's reach around it.
+  image.SetColor(kRed);
+  EXPECT_EQ(changedArea(), 54 * 54);
+  box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{400, 0});
+  EXPECT_EQ(changedArea(), 2 * 54 * 54) << "where it was and where it is";
+  box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{20, 0});
+  EXPECT_EQ(changedArea(), 64 * 54) << "both places as one";
+}
+
+}  // namespace
