@@ -1,5 +1,6 @@
 #include "platform/desktop/blitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -16,6 +17,9 @@ constexpr std::size_t kPieceCanvases = 6;
 constexpr int kFilterReach = 2;
 // A stroke whose pieces lie further apart than this is repainted by the piece.
 constexpr std::size_t kMostParts = 16;
+// Translucent fills smaller than this are not worth leaving the renderer for.
+constexpr int kLeastBlendOnTarget = 64 * 64;
+constexpr std::size_t kMostBlends = 4;
 // Anything larger would only be a sliver on the screen, and is costly to scale in software.
 constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
 
@@ -36,7 +40,7 @@ SDL_Rect TurnedBounds(const SDL_FRect& area, float degrees) {
 
 }  // namespace
 
-Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer) {
+Blitter::Blitter(SDL_Renderer& renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -115,6 +119,7 @@ bool Blitter::Note(const SDL_Rect& area, bool isIndivisible) {
 void Blitter::Fill(const SDL_Rect& area, Color color) {
   if (area.w <= 0 || area.h <= 0 || !Note(area, false)) return;
   const Pixel pixel = Pixel::Of(color);
+  if (pixel.a != SDL_ALPHA_OPAQUE && BlendOnTarget(area, pixel)) return;
   SDL_SetRenderDrawBlendMode(&renderer_,
                              pixel.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(&renderer_, pixel.r, pixel.g, pixel.b, pixel.a);
@@ -160,6 +165,35 @@ void Blitter::ProjectPart(const Piece& piece, SDL_Rect part, const Rect& rect, c
 // its pixels depend on the clip. A turned or mirrored one it scales whole before it clips.
 bool Blitter::IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const {
   return isSoftware_ && isScaledUpright && flip == SDL_FLIP_NONE;
+}
+
+SDL_Surface* Blitter::Target() const {
+  if (!isSoftware_ || SDL_GetRenderTarget(&renderer_) != nullptr) return nullptr;
+  if (surface_ != nullptr) return surface_;
+  SDL_Window* window = SDL_RenderGetWindow(&renderer_);
+  return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool Blitter::BlendOnTarget(const SDL_Rect& area, Pixel pixel) {
+  if (pixel.a == 0 || area.w * area.h < kLeastBlendOnTarget) return false;
+  SDL_Surface* target = Target();
+  if (target == nullptr) return false;
+  const SDL_Color color{pixel.r, pixel.g, pixel.b, pixel.a};
+  auto blend = std::find_if(blends_.begin(), blends_.end(), [&](const SolidBlend& known) {
+    return known.IsFor(target->format->format, color);
+  });
+  if (blend == blends_.end()) {
+    std::optional<SolidBlend> made = SolidBlend::Of(target->format->format, color);
+    if (!made) return false;
+    if (blends_.size() == kMostBlends) blends_.erase(blends_.begin());
+    blend = blends_.insert(blends_.end(), *made);
+  }
+  SDL_Rect inClip{};
+  if (SDL_IntersectRect(&area, &clip_, &inClip) != SDL_TRUE) return true;
+  // What the renderer still holds must reach the surface first.
+  SDL_RenderFlush(&renderer_);
+  blend->Over(*target, inClip);
+  return true;
 }
 
 Piece Blitter::Upload(const Bitmap& bitmap) {

@@ -10,6 +10,7 @@
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/cache.h"
 #include "platform/desktop/projection.h"
+#include "platform/desktop/solid_blend.h"
 
 // A bitmap on the renderer.
 struct Piece {
@@ -24,7 +25,8 @@ struct Piece {
 
 class Blitter {
  public:
-  explicit Blitter(SDL_Renderer& renderer);
+  // `surface`, if any, is what a software renderer draws on; one drawing in a window finds its own.
+  explicit Blitter(SDL_Renderer& renderer, SDL_Surface* surface = nullptr);
 
   // Forgets every piece, and sizes the caches for a canvas of that many pixels.
   void Reset(std::size_t canvasPixels);
@@ -58,11 +60,18 @@ class Blitter {
   // Notes a stroke's pixels while measuring; false when it is not to be drawn.
   bool Note(const SDL_Rect& area, bool isIndivisible);
   bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
+  // The surface that the software renderer draws on now, if it can be reached.
+  SDL_Surface* Target() const;
+  // Lays a translucent colour straight on the target; false if that cannot be done.
+  bool BlendOnTarget(const SDL_Rect& area, Pixel pixel);
   void CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
                        const Projection& projection);
 
   SDL_Renderer& renderer_;
+  SDL_Surface* surface_ = nullptr;
   bool isSoftware_ = false;
+  // The dims use a colour or two.
+  std::vector<SolidBlend> blends_;
   SDL_Rect clip_{};
   bool isMeasuring_ = false;
   bool draws_ = true;

@@ -11,7 +11,7 @@ Offscreen::Offscreen(const Host& host, int width, int height)
     : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                    "make a surface")),
       renderer_(Own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer")),
-      painter_(*renderer_, host) {}
+      painter_(*renderer_, host, surface_.get()) {}
 
 void Offscreen::Draw(Runtime& runtime) {
   painter_.Draw(runtime);

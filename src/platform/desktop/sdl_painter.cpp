@@ -32,8 +32,8 @@ std::optional<Rect> CropOf(const Image& image, Rect rect) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer, const Host& host)
-    : renderer_(renderer), sprites_(host), blitter_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer& renderer, const Host& host, SDL_Surface* surface)
+    : renderer_(renderer), sprites_(host), blitter_(renderer, surface) {}
 
 void SdlPainter::Draw(Runtime& runtime) {
   int width = 0;

@@ -10,7 +10,8 @@
 
 class SdlPainter : private Painter {
  public:
-  SdlPainter(SDL_Renderer& renderer, const Host& host);
+  // `surface`, if any, is what a software renderer draws on.
+  SdlPainter(SDL_Renderer& renderer, const Host& host, SDL_Surface* surface = nullptr);
 
   // What has changed since the last drawing, letterboxed into the renderer's output, which must still hold
   // that drawing. The caller presents it.
