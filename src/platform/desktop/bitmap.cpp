@@ -109,6 +109,32 @@ Bitmap Bitmap::WithTransparentBorder(int border) const {
   return framed;
 }
 
+Bitmap Bitmap::TrimmedEvenly() const {
+  int left = width_;
+  int right = -1;
+  int top = height_;
+  int bottom = -1;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (At(x, y).a == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return *this;
+  const int across = std::min(left, width_ - 1 - right);
+  const int down = std::min(top, height_ - 1 - bottom);
+  Bitmap trimmed(width_ - 2 * across, height_ - 2 * down);
+  for (int y = 0; y < trimmed.height_; ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y + down) * width_ + across;
+    std::copy(row, row + trimmed.width_,
+              trimmed.pixels_.begin() + static_cast<std::ptrdiff_t>(y) * trimmed.width_);
+  }
+  return trimmed;
+}
+
 void Bitmap::BleedAround(int x, int y) {
   const Pixel edge = At(x, y);
   for (int nearY = std::max(y - kBleed, 0); nearY <= std::min(y + kBleed, height_ - 1); ++nearY) {

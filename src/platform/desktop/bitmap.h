@@ -53,6 +53,9 @@ class Bitmap {
   void Multiply(Color color);
   void Desaturate();
   Bitmap WithTransparentBorder(int border) const;
+  // Without the wholly transparent columns and rows that lie at both of its ends alike, so that its centre
+  // stays where it was.
+  Bitmap TrimmedEvenly() const;
 
  private:
   void BleedAround(int x, int y);

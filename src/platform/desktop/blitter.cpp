@@ -12,8 +12,8 @@ constexpr int kBorder = 2;
 // Cache budgets, in canvases.
 constexpr std::size_t kUntintedCanvases = 1;
 constexpr std::size_t kPieceCanvases = 6;
-// How far past a stroke's own pixels the linear filter may change the picture, with the renderer's
-// rounding.
+// How far past a scaled or turned copy's own pixels the linear filter may change the picture, with the
+// renderer's rounding.
 constexpr int kFilterReach = 2;
 // A stroke whose pieces lie further apart than this is repainted by the piece.
 constexpr std::size_t kMostParts = 16;
@@ -67,6 +67,48 @@ const Piece& Blitter::Get(const std::string& key, Color color, bool grayscale,
   return piece;
 }
 
+SDL_Rect Blitter::Bounds(const std::vector<Cell>& cells) {
+  SDL_Rect bounds{};
+  for (const Cell& cell : cells) {
+    if (cell.to.w > 0 && cell.to.h > 0) SDL_UnionRect(&bounds, &cell.to, &bounds);
+  }
+  return bounds;
+}
+
+const Piece& Blitter::Composed(const std::string& key, Color color, bool grayscale, const Piece& source,
+                               const std::vector<Cell>& cells) {
+  const Piece& piece = pieces_.Get(CacheKey(key, Pixel::Of(color.WithAlpha(1)), grayscale), [&] {
+    const SDL_Rect bounds = Bounds(cells);
+    Piece composed{Own(SDL_CreateTexture(&renderer_, Pixel::kFormat, SDL_TEXTUREACCESS_TARGET,
+                                         bounds.w + 2 * kBorder, bounds.h + 2 * kBorder),
+                       "make a texture"),
+                   bounds.w, bounds.h, false};
+    SDL_Texture* output = SDL_GetRenderTarget(&renderer_);
+    Uint8 alpha = SDL_ALPHA_OPAQUE;
+    SDL_GetTextureAlphaMod(source.texture.get(), &alpha);
+    SDL_SetRenderTarget(&renderer_, composed.texture.get());
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(&renderer_);
+    // Each texel as the scaling gives it, to be blended with the output when the whole is copied.
+    SDL_SetTextureBlendMode(source.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(source.texture.get(), SDL_ALPHA_OPAQUE);
+    for (const Cell& cell : cells) {
+      if (cell.to.w <= 0 || cell.to.h <= 0) continue;
+      const SDL_Rect texels = InsideBorder(cell.from);
+      const SDL_Rect place{cell.to.x - bounds.x + kBorder, cell.to.y - bounds.y + kBorder, cell.to.w,
+                           cell.to.h};
+      SDL_RenderCopy(&renderer_, source.texture.get(), &texels, &place);
+    }
+    SDL_SetRenderTarget(&renderer_, output);
+    SDL_SetTextureAlphaMod(source.texture.get(), alpha);
+    SDL_SetTextureBlendMode(composed.texture.get(), SDL_BLENDMODE_BLEND);
+    return composed;
+  });
+  SDL_RenderSetClipRect(&renderer_, &clip_);
+  SDL_SetTextureAlphaMod(piece.texture.get(), Pixel::Of(color).a);
+  return piece;
+}
+
 void Blitter::Clear(Color color) {
   const Pixel pixel = Pixel::Of(color);
   SDL_SetRenderDrawColor(&renderer_, pixel.r, pixel.g, pixel.b, pixel.a);
@@ -97,9 +139,8 @@ std::optional<Blitter::Reach> Blitter::StopMeasuring() {
   return std::exchange(reach_, std::nullopt);
 }
 
-bool Blitter::Note(const SDL_Rect& area, bool isIndivisible) {
-  const SDL_Rect blurred{area.x - kFilterReach, area.y - kFilterReach, area.w + 2 * kFilterReach,
-                         area.h + 2 * kFilterReach};
+bool Blitter::Note(const SDL_Rect& area, bool isIndivisible, int blur) {
+  const SDL_Rect blurred{area.x - blur, area.y - blur, area.w + 2 * blur, area.h + 2 * blur};
   SDL_Rect changed{};
   // Nothing to do, but a turned copy would be turned before the clip leaves all of it out.
   if (SDL_IntersectRect(&blurred, &clip_, &changed) != SDL_TRUE) return false;
@@ -117,7 +158,7 @@ bool Blitter::Note(const SDL_Rect& area, bool isIndivisible) {
 }
 
 void Blitter::Fill(const SDL_Rect& area, Color color) {
-  if (area.w <= 0 || area.h <= 0 || !Note(area, false)) return;
+  if (area.w <= 0 || area.h <= 0 || !Note(area, false, 0)) return;
   const Pixel pixel = Pixel::Of(color);
   if (pixel.a != SDL_ALPHA_OPAQUE && BlendOnTarget(area, pixel)) return;
   SDL_SetRenderDrawBlendMode(&renderer_,
@@ -129,7 +170,8 @@ void Blitter::Fill(const SDL_Rect& area, Color color) {
 void Blitter::Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip) {
   const SDL_Rect texels = InsideBorder(part);
   const bool isScaled = texels.w != area.w || texels.h != area.h;
-  if (area.w <= 0 || area.h <= 0 || !Note(area, IsCutOtherwise(isScaled, flip))) return;
+  if (area.w <= 0 || area.h <= 0 || !Note(area, IsCutOtherwise(isScaled, flip), isScaled ? kFilterReach : 0))
+    return;
   // Blending costs a software renderer far more than a plain copy, which is all that an opaque piece needs.
   Uint8 alpha = SDL_ALPHA_OPAQUE;
   SDL_GetTextureAlphaMod(piece.texture.get(), &alpha);
@@ -218,7 +260,8 @@ void Blitter::CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 c
   const float bias = isSoftware_ ? 0.5f : 0;
   const SDL_FRect area{center.x - size.x / 2 + bias, center.y - size.y / 2 + bias, size.x + bias,
                        size.y + bias};
-  if (!Note(TurnedBounds(area, projection.degrees), IsCutOtherwise(projection.degrees == 0, projection.flip)))
+  if (!Note(TurnedBounds(area, projection.degrees), IsCutOtherwise(projection.degrees == 0, projection.flip),
+            kFilterReach))
     return;
   SDL_SetTextureBlendMode(piece.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(&renderer_, piece.texture.get(), &texels, &area, projection.degrees, nullptr,

@@ -34,6 +34,20 @@ class Blitter {
   // all its other colours. The reference holds until the next call.
   const Piece& Get(const std::string& key, Color color, bool grayscale, const std::function<Bitmap()>& draw);
 
+  // Where a piece's texels land on the output.
+  struct Cell {
+    SDL_Rect from;
+    SDL_Rect to;
+  };
+  static SDL_Rect Bounds(const std::vector<Cell>& cells);
+  // The software renderer scales a copy that a clip cuts otherwise than a whole one. A picture made of
+  // scaled cells is better composed once, as it lands on the output, and then copied.
+  bool ComposesScaledCopies() const { return isSoftware_; }
+  // The cells of `source` as they land, moved to the corner of their bounds, as one piece that a plain copy
+  // puts where they would be. `key` names the source and the cells' sizes.
+  const Piece& Composed(const std::string& key, Color color, bool grayscale, const Piece& source,
+                        const std::vector<Cell>& cells);
+
   void Clear(Color color);
   // Until StopMeasuring, notes the pixels that each stroke changes, and draws it only if `draws`.
   void StartMeasuring(bool draws);
@@ -57,8 +71,8 @@ class Blitter {
 
  private:
   Piece Upload(const Bitmap& bitmap);
-  // Notes a stroke's pixels while measuring; false when it is not to be drawn.
-  bool Note(const SDL_Rect& area, bool isIndivisible);
+  // Notes a stroke's pixels, and `blur` more around them, while measuring; false when it is not to be drawn.
+  bool Note(const SDL_Rect& area, bool isIndivisible, int blur);
   bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
   // The surface that the software renderer draws on now, if it can be reached.
   SDL_Surface* Target() const;

@@ -13,6 +13,9 @@ constexpr float kLargestFontPixels = 1000;
 constexpr float kSubpixelSteps = 4;
 // Smaller shares of a pixel are rounding errors.
 constexpr float kTolerance = 1e-3f;
+// A picture that turns in steps takes one of 360 / this many turns.
+constexpr float kTurnStepDegrees = 3;
+constexpr int kLargestTurnedInSteps = 160;
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
@@ -131,7 +134,7 @@ void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   if (!sprite) {
     if (image.mode() != ImageMode::Fit) DrawPanel(rect, corner, brush);
   } else if (image.mode() == ImageMode::Fit) {
-    DrawFitted(sprite, rect, image.alignment(), brush);
+    DrawFitted(sprite, rect, image.alignment(), brush, image.turnsInSteps());
   } else if (image.mode() == ImageMode::Tiled) {
     DrawTiled(sprite, rect, area.toCanvas.Inverse().Bounds(clip.Intersection(kCanvas)), brush);
   } else if (image.mode() == ImageMode::Stretch || corner == 0) {
@@ -187,6 +190,7 @@ bool SdlPainter::ClipTo(const Rect& onCanvas) {
   const Rect visible = onCanvas.Intersection(kCanvas);
   const SDL_Rect snapped = SnapToPixels(viewport_->CanvasToPixels().Bounds(visible));
   SDL_Rect clip{};
+  strokeClip_ = snapped;
   if (visible.IsEmpty() || SDL_IntersectRect(&snapped, &region_, &clip) != SDL_TRUE) return false;
   blitter_.SetClip(clip);
   return true;
@@ -250,9 +254,32 @@ std::optional<Rect> SdlPainter::Fitted(const Sprite& sprite, const Rect& rect, V
   return Rect{corner, corner + size};
 }
 
-void SdlPainter::DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush) {
-  if (const std::optional<Rect> fitted = Fitted(sprite, rect, alignment))
-    blitter_.Project(SpritePiece(sprite, fitted->Size(), brush), *fitted, brush.projection);
+void SdlPainter::DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush,
+                            bool turnsInSteps) {
+  const std::optional<Rect> fitted = Fitted(sprite, rect, alignment);
+  if (!fitted) return;
+  const Projection& projection = brush.projection;
+  const int width = RasterSide(fitted->Width() * projection.density);
+  const int height = RasterSide(fitted->Height() * projection.density);
+  // Turned as it stands, but for the turn, and small enough that each of its turns is worth keeping.
+  const bool isTurnedCopy = turnsInSteps && projection.degrees != 0 && projection.flip == SDL_FLIP_NONE &&
+                            std::abs(projection.scale.x / projection.density - 1) < kTolerance &&
+                            std::abs(projection.scale.y / projection.density - 1) < kTolerance &&
+                            std::max(width, height) <= kLargestTurnedInSteps;
+  if (!isTurnedCopy) {
+    blitter_.Project(SpritePiece(sprite, fitted->Size(), brush), *fitted, projection);
+    return;
+  }
+  const float step = std::round(projection.degrees / kTurnStepDegrees);
+  const float degrees = std::fmod(step * kTurnStepDegrees + 360, 360);
+  const Piece& piece =
+      blitter_.Get(CacheKey("turned", sprite.name, width, height, degrees), brush.color, brush.grayscale,
+                   [&] { return sprites_.RasteriseTurned(sprite, width, height, degrees); });
+  const Vec2 center = projection.toPixels(fitted->Center());
+  const SDL_Rect place{WholePixels(center.x - static_cast<float>(piece.width) / 2),
+                       WholePixels(center.y - static_cast<float>(piece.height) / 2), piece.width,
+                       piece.height};
+  blitter_.Copy(piece, {0, 0, piece.width, piece.height}, place);
 }
 
 void SdlPainter::DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& visible, const Brush& brush) {
@@ -271,16 +298,40 @@ void SdlPainter::DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& v
 }
 
 void SdlPainter::DrawSliced(const Sprite& sprite, const Rect& rect, float corner, const Brush& brush) {
-  const float density = brush.projection.density;
+  const Projection& projection = brush.projection;
+  const float density = projection.density;
   const int third = std::clamp(WholePixels(corner * density), 1, Bitmap::kMaxSide / 3);
   const Piece& piece = SpritePiece(sprite, Vec2{3, 3} * (static_cast<float>(third) / density), brush);
   const std::array columns{rect.min.x, rect.min.x + corner, rect.max.x - corner, rect.max.x};
   const std::array rows{rect.max.y, rect.max.y - corner, rect.min.y + corner, rect.min.y};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Rect cell{{columns.at(column), rows.at(row + 1)}, {columns.at(column + 1), rows.at(row)}};
-      blitter_.ProjectPart(piece, {column * third, row * third, third, third}, cell, brush.projection);
+  const auto cell = [&](int row, int column) {
+    return Rect{{columns.at(column), rows.at(row + 1)}, {columns.at(column + 1), rows.at(row)}};
+  };
+  const auto source = [third](int row, int column) {
+    return SDL_Rect{column * third, row * third, third, third};
+  };
+  if (blitter_.ComposesScaledCopies() && projection.isExact && projection.flip == SDL_FLIP_NONE) {
+    std::vector<Blitter::Cell> cells;
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column)
+        cells.push_back({source(row, column), SnapToPixels(projection.toPixels.Bounds(cell(row, column)))});
     }
+    const SDL_Rect whole = Blitter::Bounds(cells);
+    SDL_Rect inside{};
+    // A picture that its own clip cuts is drawn as it always was, since its scaled cells would come out
+    // otherwise than the composed ones.
+    if (SDL_IntersectRect(&whole, &strokeClip_, &inside) == SDL_TRUE && SDL_RectEquals(&inside, &whole)) {
+      const std::array sides{cells.at(0).to.w, cells.at(4).to.w, cells.at(8).to.w,
+                             cells.at(0).to.h, cells.at(4).to.h, cells.at(8).to.h};
+      const std::string key = CacheKey("sliced", sprite.name, third, sides);
+      blitter_.Copy(blitter_.Composed(key, brush.color, brush.grayscale, piece, cells),
+                    {0, 0, whole.w, whole.h}, whole);
+      return;
+    }
+  }
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column)
+      blitter_.ProjectPart(piece, source(row, column), cell(row, column), projection);
   }
 }
 

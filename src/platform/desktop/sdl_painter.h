@@ -48,7 +48,8 @@ class SdlPainter : private Painter {
 
   void DrawPanel(const Rect& rect, float corner, const Brush& brush);
   void DrawTurnedPanel(const Rect& rect, float corner, const Brush& brush);
-  void DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush);
+  void DrawFitted(const Sprite& sprite, const Rect& rect, Vec2 alignment, const Brush& brush,
+                  bool turnsInSteps = false);
   // Where a fitted picture lands in its rectangle.
   std::optional<Rect> Fitted(const Sprite& sprite, const Rect& rect, Vec2 alignment);
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Rect& visible, const Brush& brush);
@@ -66,5 +67,7 @@ class SdlPainter : private Painter {
   SDL_Rect output_{};
   // The part of the output that is being painted afresh.
   SDL_Rect region_{};
+  // Where the stroke being painted may draw, whatever the region.
+  SDL_Rect strokeClip_{};
   std::vector<SDL_Rect> changed_;
 };

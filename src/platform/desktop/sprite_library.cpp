@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <locale>
+#include <numbers>
 #include <sstream>
 
 #include "platform/engine/log.h"
@@ -28,12 +30,33 @@ std::optional<Vec2> SpriteLibrary::SizeOf(const Sprite& sprite) {
 }
 
 Bitmap SpriteLibrary::Rasterise(const Sprite& sprite, int width, int height) {
+  return Rasterise(sprite, width, height, std::nullopt);
+}
+
+Bitmap SpriteLibrary::RasteriseTurned(const Sprite& sprite, int width, int height, float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float cosine = std::abs(std::cos(radians));
+  const float sine = std::abs(std::sin(radians));
+  const auto side = [](float pixels) {
+    return std::clamp(static_cast<int>(std::ceil(pixels)), 1, Bitmap::kMaxSide);
+  };
+  // A pixel more each way for the edges' smoothing.
+  const Turn turn{side(static_cast<float>(width) * cosine + static_cast<float>(height) * sine) + 2,
+                  side(static_cast<float>(width) * sine + static_cast<float>(height) * cosine) + 2, degrees};
+  // Turned, much of the square around a picture is empty, and would only be painted again as it moves.
+  return Rasterise(sprite, width, height, turn).TrimmedEvenly();
+}
+
+Bitmap SpriteLibrary::Rasterise(const Sprite& sprite, int width, int height,
+                                const std::optional<Turn>& turn) {
+  const int bitmapWidth = turn ? turn->width : width;
+  const int bitmapHeight = turn ? turn->height : height;
   const std::optional<Drawing>& drawing = Load(sprite);
-  if (!drawing) return Bitmap(width, height);
-  std::optional<Bitmap> bitmap = Draw(*drawing, width, height);
+  if (!drawing) return Bitmap(bitmapWidth, bitmapHeight);
+  std::optional<Bitmap> bitmap = Draw(*drawing, width, height, turn);
   if (!bitmap) {
     Report(sprite, "cannot be drawn");
-    return Bitmap(width, height);
+    return Bitmap(bitmapWidth, bitmapHeight);
   }
   if (bitmap->IsBlank() && !reported_.contains(sprite.name)) {
     const Vec2 size = drawing->viewBox.Size();
@@ -48,20 +71,29 @@ Bitmap SpriteLibrary::Rasterise(const Sprite& sprite, int width, int height) {
   return *std::move(bitmap);
 }
 
-std::optional<Bitmap> SpriteLibrary::Draw(const Drawing& drawing, int width, int height) {
+std::optional<Bitmap> SpriteLibrary::Draw(const Drawing& drawing, int width, int height,
+                                          const std::optional<Turn>& turn) {
   // The loader's own scaling keeps the proportions and rounds the size, so the scale goes into the document.
   const Rect& box = drawing.viewBox;
+  const int bitmapWidth = turn ? turn->width : width;
+  const int bitmapHeight = turn ? turn->height : height;
   std::ostringstream document;
   document.imbue(std::locale::classic());
-  document << "<svg width=\"" << width << "\" height=\"" << height << "\"><g transform=\"scale("
-           << static_cast<float>(width) / box.Width() << ' ' << static_cast<float>(height) / box.Height()
-           << ") translate(" << -box.min.x << ' ' << -box.min.y << ")\">" << drawing.group << "</g></svg>";
+  document << "<svg width=\"" << bitmapWidth << "\" height=\"" << bitmapHeight << "\">";
+  if (turn) {
+    document << "<g transform=\"translate(" << static_cast<float>(bitmapWidth) / 2 << ' '
+             << static_cast<float>(bitmapHeight) / 2 << ") rotate(" << turn->degrees << ") translate("
+             << static_cast<float>(-width) / 2 << ' ' << static_cast<float>(-height) / 2 << ")\">";
+  }
+  document << "<g transform=\"scale(" << static_cast<float>(width) / box.Width() << ' '
+           << static_cast<float>(height) / box.Height() << ") translate(" << -box.min.x << ' ' << -box.min.y
+           << ")\">" << drawing.group << "</g>" << (turn ? "</g>" : "") << "</svg>";
   const std::string svg = document.str();
   // Asked for its size, the loader makes no larger surface, whatever size the document claims for itself.
   const SdlOwned<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  const SdlOwned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), width, height));
+  const SdlOwned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmapWidth, bitmapHeight));
   if (!surface) return std::nullopt;
-  Bitmap bitmap(width, height);
+  Bitmap bitmap(bitmapWidth, bitmapHeight);
   bitmap.Paste(*surface);
   return bitmap;
 }

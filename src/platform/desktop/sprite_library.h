@@ -21,6 +21,9 @@ class SpriteLibrary {
   std::optional<Vec2> SizeOf(const Sprite& sprite);
   // Stretched to exactly that many pixels; transparent when the picture cannot be drawn.
   Bitmap Rasterise(const Sprite& sprite, int width, int height);
+  // Stretched to that many pixels and turned clockwise about its centre, in the least bitmap around it that
+  // has the same centre.
+  Bitmap RasteriseTurned(const Sprite& sprite, int width, int height, float degrees);
 
  private:
   struct Drawing {
@@ -30,8 +33,16 @@ class SpriteLibrary {
   };
 
   static std::optional<Drawing> Parse(const std::string& svg);
+  struct Turn {
+    // The bitmap's.
+    int width;
+    int height;
+    float degrees;
+  };
   // None when the loader refuses the document.
-  static std::optional<Bitmap> Draw(const Drawing& drawing, int width, int height);
+  static std::optional<Bitmap> Draw(const Drawing& drawing, int width, int height,
+                                    const std::optional<Turn>& turn = std::nullopt);
+  Bitmap Rasterise(const Sprite& sprite, int width, int height, const std::optional<Turn>& turn);
   const std::optional<Drawing>& Load(const Sprite& sprite);
   // The first fault of each picture is logged as an error that names its file.
   void Report(const Sprite& sprite, std::string_view fault);

@@ -61,6 +61,10 @@ void Image::SetMaterial(Material material) {
   if (Change(material_, material)) RequestPaint();
 }
 
+void Image::SetTurnsInSteps(bool turnsInSteps) {
+  if (Change(turnsInSteps_, turnsInSteps)) RequestPaint();
+}
+
 void Image::PaintSelf(Painter& painter, const PaintArea& area) const {
   const bool isBlank = color_.a <= 0 || (mode_ == ImageMode::Fit && !sprite_) || area.rect.IsEmpty();
   if (!isBlank && !IsClippedAway(area)) painter.PaintImage(*this, area);

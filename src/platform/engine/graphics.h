@@ -56,6 +56,10 @@ class Image final : public Copyable<Image> {
   void SetAlignment(Vec2 alignment);
   Material material() const { return material_; }
   void SetMaterial(Material material);
+  // A small picture that spins, such as a particle, may be drawn turned to the nearest of a few angles, each
+  // drawn once and kept: turning a picture afresh every frame costs a software renderer dearly.
+  bool turnsInSteps() const { return turnsInSteps_; }
+  void SetTurnsInSteps(bool turnsInSteps);
 
   // Also while it is fully transparent.
   bool catchesTaps = true;
@@ -70,6 +74,7 @@ class Image final : public Copyable<Image> {
   float fill_ = 1;
   Vec2 alignment_{0.5f, 0.5f};
   Material material_ = Material::Default;
+  bool turnsInSteps_ = false;
 };
 
 struct Font {

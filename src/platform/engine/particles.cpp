@@ -62,6 +62,7 @@ void ParticleEffect::PaintSelf(Painter& painter, const PaintArea& area) const {
   // Without a picture a particle is a dot.
   const float radius = burst_.size / 2;
   Image image(burst_.sprite, burst_.sprite ? ImageMode::Fit : ImageMode::Sliced, radius);
+  image.SetTurnsInSteps(true);
   for (const Particle& particle : particles_) {
     const auto age = static_cast<float>(Time::Game() - particle.birth);
     if (age <= 0) continue;

@@ -109,6 +109,39 @@ TEST_F(Painting, TurnsAnticlockwiseMirrorsTintsAndFades) {
   EXPECT_TRUE(Shows({300, 100}, kWhite));
 }
 
+TEST_F(Painting, TurnsAPictureInStepsAsItWouldTurnIt) {
+  Node& flag = paper.AddChild("small", BottomLeft(200, 200));
+  auto& image = flag.Add<Image>(Image("flag"));
+  struct Case {
+    float degrees;
+    Vec2 point;
+    Color color;
+  };
+  const Case cases[]{{90, {100, 150}, kBlue}, {90, {100, 50}, kRed},   {91, {100, 150}, kBlue},
+                     {-90, {100, 50}, kBlue}, {180, {50, 100}, kBlue}, {45, {140, 140}, kBlue},
+                     {45, {60, 60}, kRed},    {45, {160, 40}, kWhite}};
+  for (const bool inSteps : {false, true}) {
+    image.SetTurnsInSteps(inSteps);
+    for (const Case& each : cases) {
+      flag.SetRotation(each.degrees);
+      EXPECT_TRUE(Shows(each.point, each.color)) << each.degrees << " degrees at " << each.point.x << ", "
+                                                 << each.point.y << (inSteps ? " in steps" : "");
+    }
+  }
+}
+
+TEST(TrimmedBitmap, KeepsItsCentreAndAllThatShows) {
+  Bitmap bitmap(10, 8);
+  bitmap.At(2, 3).a = 255;
+  bitmap.At(6, 4).a = 255;
+  const Bitmap trimmed = bitmap.TrimmedEvenly();
+  ASSERT_EQ(trimmed.width(), 6) << "two columns off each side: the right has three";
+  ASSERT_EQ(trimmed.height(), 2);
+  EXPECT_EQ(trimmed.At(0, 0).a, 255);
+  EXPECT_EQ(trimmed.At(4, 1).a, 255);
+  EXPECT_EQ(Bitmap(3, 5).TrimmedEvenly().width(), 3) << "a blank bitmap";
+}
+
 TEST_F(Painting, LeavesNoDarkFringeAroundAScaledAndTurnedPicture) {
   Node& disc = Show(Image("disc"));
   disc.SetScale(1.2f);

@@ -41,7 +41,9 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
     bar.Add<Image>(Image("flag", ImageMode::Filled, 30)).SetFill(0.1f);
     fading.Add<Image>(Image("disc"));
     fading.Add<OpacityGroup>();
-    sparks.Add<ParticleEffect>(ParticleBurst{.sprite = "disc", .count = 6, .lifeSeconds = 0.5f});
+    ticket.Add<Image>(Image("flag", ImageMode::Sliced, 40));
+    sparks.Add<ParticleEffect>(
+        ParticleBurst{.sprite = "flag", .count = 6, .lifeSeconds = 0.5f, .speed = 300, .spin = 400});
 
     list.Add<ScrollView>().content = &rows;
     list.Add<Image>(kGreen.WithAlpha(0.3f));
@@ -75,6 +77,8 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& label = paper.AddChild("label", TopLeft(420, 160).Moved(40, -40));
   Node& bar = paper.AddChild("bar", Top(60, 260).Inset(80, 0));
   Node& fading = paper.AddChild("fading", Centered(200, 200).Moved(300, 300));
+  // Sliced, and under the sparks.
+  Node& ticket = paper.AddChild("ticket", Centered(360, 140).Moved(300, 580));
   Node& sparks = paper.AddChild("sparks", Centered(40, 40).Moved(300, 500));
   Node& list = paper.AddChild("list", Bottom(900, 100).Inset(60, 0));
   Node& rows = list.AddChild("rows", Top(1600));
@@ -105,6 +109,14 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
       {"a picture that fades out", [&] { fading.Require<OpacityGroup>().SetAlpha(0); }},
       {"a picture that comes back", [&] { fading.Require<OpacityGroup>().SetAlpha(1); }},
       {"sparks", [&] { sparks.Require<ParticleEffect>().Play(); }},
+      {"a sliced picture that moves",
+       [&] {
+         ticket.SetAnchoredPosition(ticket.AnchoredPosition() + Vec2{13.4f, 9.7f});
+       }},
+      {"a sliced picture that grows",
+       [&] {
+         ticket.SetSizeDelta(ticket.SizeDelta() + Vec2{31, 0});
+       }},
       {"a list that scrolls", [&] { runtime->Wheel(list.WorldBounds().Center(), -170); }},
       {"a row that leaves the list", [&] { rows.Child(2).Destroy(); }},
       {"a row that goes to the top", [&] { rows.Child(5).SetSiblingIndex(0); }},
@@ -152,13 +164,13 @@ TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
   EXPECT_EQ(changedArea(), 540 * 960) << "the first drawing";
   image.SetColor(kGreen);
   EXPECT_EQ(changedArea(), 0) << "a colour set to the one it had";
-  // 50 pixels square, and the filter's reach around it.
+  // 50 pixels square: a fill is not filtered.
   image.SetColor(kRed);
-  EXPECT_EQ(changedArea(), 54 * 54);
+  EXPECT_EQ(changedArea(), 50 * 50);
   box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{400, 0});
-  EXPECT_EQ(changedArea(), 2 * 54 * 54) << "where it was and where it is";
+  EXPECT_EQ(changedArea(), 2 * 50 * 50) << "where it was and where it is";
   box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{20, 0});
-  EXPECT_EQ(changedArea(), 64 * 54) << "both places as one";
+  EXPECT_EQ(changedArea(), 60 * 50) << "both places as one";
 }
 
 }  // namespace
