@@ -25,14 +25,6 @@ Vec2 ToSubpixels(Vec2 pixels) { return {ToSubpixels(pixels.x), ToSubpixels(pixel
 // Rounded up, so that pictures that touch leave no gap.
 int RasterSide(float pixels) { return std::clamp(WholePixels(pixels + 0.45f), 1, Bitmap::kMaxSide); }
 
-// The part of the image's rectangle outside which nothing may be drawn, if there is such a part.
-std::optional<Rect> CropOf(const Image& image, Rect rect) {
-  if (image.mode() == ImageMode::Tiled) return rect;
-  if (image.mode() != ImageMode::Filled || image.fill() == 1) return std::nullopt;
-  rect.max.x = Lerp(rect.min.x, rect.max.x, image.fill());
-  return rect;
-}
-
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const Host& host, SDL_Surface* surface)
@@ -123,7 +115,7 @@ std::optional<PaintReach> SdlPainter::StopMeasuring() {
 
 void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   const Rect& rect = area.rect;
-  const std::optional<Rect> crop = CropOf(image, rect);
+  const std::optional<Rect> crop = image.Crop(rect);
   const Rect clip = crop ? area.clip.Intersection(area.toCanvas.Bounds(*crop)) : area.clip;
   if (rect.IsEmpty() || !ClipTo(clip)) return;
 

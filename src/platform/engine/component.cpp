@@ -30,6 +30,10 @@ std::uint64_t Component::NewLook() {
 
 void Component::RequestPaint() const {
   look_ = NewLook();
+  RequestPaintOfSameLook();
+}
+
+void Component::RequestPaintOfSameLook() const {
   if (node_ != nullptr && node_->IsShown()) Launch::Current().graph.NoteChange();
 }
 

@@ -95,6 +95,9 @@ class Component : public Object {
 
   // For a component that is drawn, when its look has changed. Asks for no redraw while hidden.
   void RequestPaint() const;
+  // When its look is the same but it shows more or less of itself, as a bar that fills does: painting then
+  // redraws only what the change uncovers or covers.
+  void RequestPaintOfSameLook() const;
 
  private:
   friend class Node;

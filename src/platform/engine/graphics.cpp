@@ -50,7 +50,14 @@ void Image::SetCorner(float corner) {
 }
 
 void Image::SetFill(float fill) {
-  if (Change(fill_, Clamp01(fill))) RequestPaint();
+  if (Change(fill_, Clamp01(fill))) RequestPaintOfSameLook();
+}
+
+std::optional<Rect> Image::Crop(Rect rect) const {
+  if (mode_ == ImageMode::Tiled) return rect;
+  if (mode_ != ImageMode::Filled || fill_ == 1) return std::nullopt;
+  rect.max.x = Lerp(rect.min.x, rect.max.x, fill_);
+  return rect;
 }
 
 void Image::SetAlignment(Vec2 alignment) {

@@ -49,8 +49,10 @@ class Image final : public Copyable<Image> {
   float corner() const { return corner_; }
   void SetCorner(float corner);
   float fill() const { return fill_; }
-  // Clamped to [0, 1].
+  // Clamped to [0, 1]. The picture stays as it was; only more or less of it shows.
   void SetFill(float fill);
+  // The part of `rect`, the node's own, outside which nothing of the picture shows, if there is such a part.
+  std::optional<Rect> Crop(Rect rect) const;
   // Where a fitted picture sits in the room left over; (0.5, 0) stands it on the bottom edge.
   Vec2 alignment() const { return alignment_; }
   void SetAlignment(Vec2 alignment);

@@ -39,6 +39,9 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
     card.SetScale(1.15f);
     label.Add<Text>(TextStyle{.size = 44}, "A shift pays");
     bar.Add<Image>(Image("flag", ImageMode::Filled, 30)).SetFill(0.1f);
+    auto& meterFill = meter.Add<Image>(Image(kGreen, 20));
+    meterFill.SetMode(ImageMode::Filled);
+    meterFill.SetFill(0.3f);
     fading.Add<Image>(Image("disc"));
     fading.Add<OpacityGroup>();
     ticket.Add<Image>(Image("flag", ImageMode::Sliced, 40));
@@ -76,6 +79,8 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& card = paper.AddChild("card", Centered(300, 150).Moved(-200, 300));
   Node& label = paper.AddChild("label", TopLeft(420, 160).Moved(40, -40));
   Node& bar = paper.AddChild("bar", Top(60, 260).Inset(80, 0));
+  // A plain one, over the poster.
+  Node& meter = paper.AddChild("meter", Centered(500, 50).Moved(-150, -100));
   Node& fading = paper.AddChild("fading", Centered(200, 200).Moved(300, 300));
   // Sliced, and under the sparks.
   Node& ticket = paper.AddChild("ticket", Centered(360, 140).Moved(300, 580));
@@ -91,6 +96,10 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
   const std::pair<const char*, std::function<void()>> changes[]{
       {"nothing", [] {}},
       {"a bar that fills", [&] { bar.Require<Image>().SetFill(0.55f); }},
+      {"a plain bar that fills by a fraction", [&] { meter.Require<Image>().SetFill(0.6137f); }},
+      {"a plain bar that empties", [&] { meter.Require<Image>().SetFill(0); }},
+      {"a plain bar that fills up", [&] { meter.Require<Image>().SetFill(1); }},
+      {"a plain bar that falls back", [&] { meter.Require<Image>().SetFill(0.25f); }},
       {"a badge that changes on a scaled picture", [&] { badge.Require<Image>().SetColor(kRed); }},
       {"a picture that goes under another", [&] { badge.SetSiblingIndex(poster.SiblingIndex()); }},
       {"a picture that moves by a fraction",
@@ -171,6 +180,13 @@ TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
   EXPECT_EQ(changedArea(), 2 * 50 * 50) << "where it was and where it is";
   box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{20, 0});
   EXPECT_EQ(changedArea(), 60 * 50) << "both places as one";
+
+  auto& bar = paper.AddChild("bar", BottomLeft(400, 40).Moved(100, 600)).Add<Image>(Image(kGreen, 10));
+  bar.SetMode(ImageMode::Filled);
+  bar.SetFill(0.5f);
+  changedArea();
+  bar.SetFill(0.6f);
+  EXPECT_EQ(changedArea(), 20 * 20) << "only the part of a bar that it fills anew";
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ class SceneGraph {
   // What has to be painted afresh for the strokes to show as they are now. Measures those that changed.
   static Damage Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
   static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);
+  static bool IsRecropped(const Stroke& before, const Stroke& now);
   // Grows the damage over each indivisible stroke that its edge would cut.
   static void TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes);
   void Start(Component& component);

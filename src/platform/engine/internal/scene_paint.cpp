@@ -54,6 +54,13 @@ void AddReach(Damage& damage, const PaintReach& reach) {
   for (const Rect& part : reach.parts) damage.Add(part);
 }
 
+// What an image shows of itself is part of where it may draw, so that a bar that fills changes only its
+// clip, and not its look.
+void Crop(const Image& image, PaintArea& area) {
+  if (const std::optional<Rect> crop = image.Crop(area.rect))
+    area.clip = area.clip.Intersection(area.toCanvas.Bounds(*crop));
+}
+
 // A fill is drawn on whole pixels, at least one wide.
 constexpr Vec2 kFillOverhang{4, 4};
 
@@ -63,6 +70,13 @@ bool IsFill(const Component& component) {
 }
 
 // The part of `shown` that lies outside the cover, where that is one rectangle; all of it otherwise.
+Rect LeftUncovered(Rect shown, const Rect& cover);
+
+void AddOutside(Damage& damage, const PaintReach& reach, const Rect& kept) {
+  if (reach.parts.empty()) return damage.Add(LeftUncovered(reach.rect, kept));
+  for (const Rect& part : reach.parts) damage.Add(LeftUncovered(part, kept));
+}
+
 Rect LeftUncovered(Rect shown, const Rect& cover) {
   if (shown.IsEmpty() || cover.Intersection(shown).IsEmpty()) return shown;
   const bool spansAcross = cover.min.x <= shown.min.x && cover.max.x >= shown.max.x;
@@ -130,6 +144,7 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, std::size
       const std::optional<std::size_t> caret =
           component.get() == focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
       strokes.push_back({component.get(), component->look_, area, caret, false, {}});
+      if (const Image* image = As<Image>(*component)) Crop(*image, strokes.back().area);
     }
   };
   const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
@@ -178,6 +193,14 @@ PaintReach SceneGraph::Measure(Painter& painter, const Stroke& stroke, bool draw
   return painter.StopMeasuring().value_or(PaintReach{stroke.area.clip.Intersection(kCanvas)});
 }
 
+// The same picture in the same place, of which only another part shows: where both clips show it, it is
+// unchanged.
+bool SceneGraph::IsRecropped(const Stroke& before, const Stroke& now) {
+  return before.look == now.look && before.area.rect == now.area.rect &&
+         before.area.toCanvas == now.area.toCanvas && before.area.tint == now.area.tint &&
+         before.caret == now.caret && !before.hidden && !now.hidden && !before.reach.isIndivisible;
+}
+
 void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes) {
   for (bool grew = true; grew;) {
     grew = false;
@@ -214,6 +237,20 @@ Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, 
       if (looksSame && slot >= firstInOrder) {
         stroke.reach = old.reach;
         firstInOrder = slot + 1;
+        continue;
+      }
+      if (IsRecropped(old, stroke) && slot >= firstInOrder) {
+        stroke.reach = Measure(painter, stroke, false);
+        // A stroke that a clip draws otherwise changes wherever it shows.
+        if (!stroke.reach.isIndivisible) {
+          const Rect kept = old.area.clip.Intersection(stroke.area.clip);
+          AddOutside(damage, old.reach, kept);
+          AddOutside(damage, stroke.reach, kept);
+          firstInOrder = slot + 1;
+          continue;
+        }
+        AddReach(damage, old.reach);
+        AddReach(damage, stroke.reach);
         continue;
       }
       AddReach(damage, old.reach);
