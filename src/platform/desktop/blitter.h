@@ -62,6 +62,8 @@ class Blitter {
   // What the strokes since StartMeasuring changed, or none.
   std::optional<Reach> StopMeasuring();
   void SetClip(const SDL_Rect& clip);
+  // The surface that the software renderer draws on now, if it can be reached.
+  SDL_Surface* Target() const;
   void Fill(const SDL_Rect& area, Color color);
   void Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_RendererFlip flip = SDL_FLIP_NONE);
   // The whole piece over a rectangle of a node's space, with smooth edges when it is scaled or turned.
@@ -74,8 +76,6 @@ class Blitter {
   // Notes a stroke's pixels, and `blur` more around them, while measuring; false when it is not to be drawn.
   bool Note(const SDL_Rect& area, bool isIndivisible, int blur);
   bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
-  // The surface that the software renderer draws on now, if it can be reached.
-  SDL_Surface* Target() const;
   // Lays a translucent colour straight on the target; false if that cannot be done.
   bool BlendOnTarget(const SDL_Rect& area, Pixel pixel);
   void CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,

@@ -53,15 +53,21 @@ void SdlPainter::DrawWhole(Runtime& runtime) {
 
 void SdlPainter::ForgetTextures() {
   viewport_.reset();
+  backdrop_.reset();
   memory_.Forget();
 }
 
 Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
+  SetRegion(region);
+  ClearAround(region_, paintedOver);
+  return region == kCanvas ? region : ToCanvas(region_);
+}
+
+void SdlPainter::SetRegion(const Rect& region) {
   if (region == kCanvas) {
     region_ = output_;
-    changed_.assign(1, output_);
-    ClearAround(output_, paintedOver);
-    return region;
+    if (!isOnBackdrop_) changed_.assign(1, output_);
+    return;
   }
   const Rect pixels = viewport_->CanvasToPixels().Bounds(region.Intersection(kCanvas));
   // Whole pixels, so that a pixel is either painted afresh or left as it is. A region that is made of
@@ -71,9 +77,45 @@ Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
   const SDL_Rect grown{left, top, static_cast<int>(std::ceil(pixels.max.x - kTolerance)) - left,
                        static_cast<int>(std::ceil(pixels.max.y - kTolerance)) - top};
   if (SDL_IntersectRect(&grown, &output_, &region_) != SDL_TRUE) region_ = {};
-  changed_.push_back(region_);
-  ClearAround(region_, paintedOver);
-  return ToCanvas(region_);
+  if (!isOnBackdrop_) changed_.push_back(region_);
+}
+
+Painter::Backdrop SdlPainter::BeginBackdrop() {
+  // Only a software renderer paints on the output itself, and is slow to paint many layers again.
+  SDL_Surface* output = blitter_.Target();
+  if (output == nullptr) return Backdrop::None;
+  Backdrop backdrop = Backdrop::Kept;
+  int width = 0;
+  int height = 0;
+  Uint32 format = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), &format, nullptr, &width, &height);
+  if (!backdrop_ || format != output->format->format || width != output_.w || height != output_.h) {
+    backdrop = Backdrop::New;
+    backdrop_.reset(SDL_CreateTexture(&renderer_, output->format->format, SDL_TEXTUREACCESS_TARGET, output_.w,
+                                      output_.h));
+    if (backdrop_) SDL_QueryTexture(backdrop_.get(), &format, nullptr, nullptr, nullptr);
+    // Strokes blended on another format could come out otherwise.
+    if (backdrop_ && format != output->format->format) backdrop_.reset();
+  }
+  if (!backdrop_ || SDL_SetRenderTarget(&renderer_, backdrop_.get()) != 0) {
+    backdrop_.reset();
+    return Backdrop::None;
+  }
+  isOnBackdrop_ = true;
+  return backdrop;
+}
+
+void SdlPainter::EndBackdrop() {
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  isOnBackdrop_ = false;
+}
+
+Rect SdlPainter::BeginRegionFromBackdrop(const Rect& region) {
+  SetRegion(region);
+  blitter_.SetClip(region_);
+  SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&renderer_, backdrop_.get(), &region_, &region_);
+  return region == kCanvas ? region : ToCanvas(region_);
 }
 
 void SdlPainter::ClearAround(const SDL_Rect& part, const Rect& paintedOver) {

@@ -38,6 +38,11 @@ class SdlPainter : private Painter {
   void PaintText(const Text& text, const PaintArea& area, std::optional<std::size_t> caret) override;
   std::optional<Rect> Hides(const Image& image, const PaintArea& area) override;
   Rect BeginRegion(const Rect& region, const Rect& paintedOver) override;
+  Backdrop BeginBackdrop() override;
+  void EndBackdrop() override;
+  Rect BeginRegionFromBackdrop(const Rect& region) override;
+  // Sets the part of the output that is painted afresh: whole pixels around the region, on the canvas.
+  void SetRegion(const Rect& region);
   // The part of the output that has to be cleared, but for what lies wholly inside the rectangle.
   void ClearAround(const SDL_Rect& part, const Rect& paintedOver);
   void StartMeasuring(bool draws) override;
@@ -70,4 +75,7 @@ class SdlPainter : private Painter {
   // Where the stroke being painted may draw, whatever the region.
   SDL_Rect strokeClip_{};
   std::vector<SDL_Rect> changed_;
+  // A software renderer's copy of the output, in its format, with all but the overlays.
+  SdlOwned<SDL_Texture> backdrop_;
+  bool isOnBackdrop_ = false;
 };

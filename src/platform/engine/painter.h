@@ -46,6 +46,20 @@ class Painter {
   // will paint over, and paints only inside it until the next region. Gives the part that it will paint,
   // which may be larger: whole pixels, say.
   virtual Rect BeginRegion(const Rect& region, const Rect& /*paintedOver*/) { return region; }
+  // What the painter keeps of what lies under the overlays, such as particles, so that where only they move
+  // it need not paint all that again.
+  enum class Backdrop {
+    None,
+    // Holds nothing yet.
+    New,
+    // As it was last painted.
+    Kept,
+  };
+  // Until EndBackdrop, the painter paints its backdrop instead of the screen, where it can.
+  virtual Backdrop BeginBackdrop() { return Backdrop::None; }
+  virtual void EndBackdrop() {}
+  // As BeginRegion, but the region shows the backdrop.
+  virtual Rect BeginRegionFromBackdrop(const Rect& region) { return region; }
   // Between these two the painter notes where its strokes land, with the edges that its filtering blurs.
   // Unless `draws`, it only notes them.
   virtual void StartMeasuring(bool /*draws*/) {}
@@ -71,10 +85,13 @@ class PaintMemory {
     std::optional<std::size_t> caret;
     // Under an opaque picture, and so not drawn.
     bool hidden = false;
+    bool isOverlay = false;
     // What its drawing changed. Empty for one that is hidden.
     PaintReach reach;
   };
 
   std::vector<Stroke> strokes_;
   bool isBlank_ = true;
+  // The painter's backdrop holds all but the overlays, as last painted.
+  bool hasBackdrop_ = false;
 };

@@ -181,7 +181,8 @@ TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
   box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{20, 0});
   EXPECT_EQ(changedArea(), 60 * 50) << "both places as one";
 
-  auto& bar = paper.AddChild("bar", BottomLeft(400, 40).Moved(100, 600)).Add<Image>(Image(kGreen, 10));
+  // Off the pixel grid across, where the painter rounds its edges.
+  auto& bar = paper.AddChild("bar", BottomLeft(400, 40).Moved(100, 600.7f)).Add<Image>(Image(kGreen, 10));
   bar.SetMode(ImageMode::Filled);
   bar.SetFill(0.5f);
   changedArea();

@@ -56,12 +56,23 @@ class SceneGraph {
   // Each component that would be drawn, back to front, with those that opaque pictures hide, and the
   // largest of those pictures. About `expected` of them.
   std::vector<Stroke> Strokes(Painter& painter, std::size_t expected, Rect& paintedOver) const;
+  struct Changes {
+    Damage all;
+    // What changed but for the overlays.
+    Damage underOverlays;
+  };
   // What has to be painted afresh for the strokes to show as they are now. Measures those that changed.
-  static Damage Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
+  static Changes Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now);
+  // Nothing but overlays is painted over any overlay, and there are overlays to be seen or a backdrop to
+  // keep.
+  static bool PaintsOverBackdrop(const std::vector<Stroke>& strokes, bool hadBackdrop);
+  // Those that reach into the region: all of them, or only the overlays or only the others.
+  static void PaintStrokes(Painter& painter, const std::vector<Stroke>& strokes, const Rect& region,
+                           std::optional<bool> overlays);
   static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);
   static bool IsRecropped(const Stroke& before, const Stroke& now);
-  // Grows the damage over each indivisible stroke that its edge would cut.
-  static void TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes);
+  // Grows the damage over each indivisible stroke that its edge would cut, overlays too if `withOverlays`.
+  static void TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes, bool withOverlays);
   void Start(Component& component);
   void Broadcast(void (Component::*callback)()) const;
 

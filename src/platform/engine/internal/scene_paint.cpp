@@ -1,5 +1,6 @@
 // Painting the scene: what opaque pictures hide, and what has changed since a picture was last painted.
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -72,6 +73,18 @@ bool IsFill(const Component& component) {
 // The part of `shown` that lies outside the cover, where that is one rectangle; all of it otherwise.
 Rect LeftUncovered(Rect shown, const Rect& cover);
 
+// Where a stroke shows alike through either clip. An edge that both share cuts it alike, wherever the painter
+// rounds it to, so the stroke shows alike beyond that edge as well.
+Rect BothShow(const Rect& before, const Rect& now) {
+  constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+  Rect both = before.Intersection(now);
+  if (before.min.x == now.min.x) both.min.x = -kEverywhere;
+  if (before.min.y == now.min.y) both.min.y = -kEverywhere;
+  if (before.max.x == now.max.x) both.max.x = kEverywhere;
+  if (before.max.y == now.max.y) both.max.y = kEverywhere;
+  return both;
+}
+
 void AddOutside(Damage& damage, const PaintReach& reach, const Rect& kept) {
   if (reach.parts.empty()) return damage.Add(LeftUncovered(reach.rect, kept));
   for (const Rect& part : reach.parts) damage.Add(LeftUncovered(part, kept));
@@ -92,6 +105,9 @@ Rect LeftUncovered(Rect shown, const Rect& cover) {
     shown.max.x = cover.min.x;
   return shown;
 }
+
+// Moves often, over all else: painted over a backdrop of what lies under it where it can be.
+bool IsOverlay(const Component& component) { return typeid(component) == typeid(ParticleEffect); }
 
 // Images and texts stay inside their rectangles; particles may not.
 bool StaysInside(const Component& component) {
@@ -143,7 +159,7 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, std::size
     for (const auto& component : node.components_) {
       const std::optional<std::size_t> caret =
           component.get() == focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
-      strokes.push_back({component.get(), component->look_, area, caret, false, {}});
+      strokes.push_back({component.get(), component->look_, area, caret, false, IsOverlay(*component), {}});
       if (const Image* image = As<Image>(*component)) Crop(*image, strokes.back().area);
     }
   };
@@ -201,11 +217,11 @@ bool SceneGraph::IsRecropped(const Stroke& before, const Stroke& now) {
          before.caret == now.caret && !before.hidden && !now.hidden && !before.reach.isIndivisible;
 }
 
-void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes) {
+void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes, bool withOverlays) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const Stroke& stroke : strokes) {
-      if (!stroke.reach.isIndivisible || stroke.hidden) continue;
+      if (!stroke.reach.isIndivisible || stroke.hidden || (stroke.isOverlay && !withOverlays)) continue;
       const Rect& reach = stroke.reach.rect;
       const auto cuts = [&reach](const Rect& rect) {
         return !rect.Intersection(reach).IsEmpty() && !Encloses(rect, reach);
@@ -220,9 +236,16 @@ void SceneGraph::TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>&
 
 // A pixel outside the damage shows the same strokes as before, unchanged and in the same order, so it is
 // still right. A stroke that was painted before an earlier one that is kept has moved under it, and counts as
-// changed.
-Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, std::vector<Stroke>& now) {
-  Damage damage;
+// changed. What changed under the overlays is also gathered apart, for the backdrop.
+SceneGraph::Changes SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before,
+                                        std::vector<Stroke>& now) {
+  Changes changes;
+  const auto add = [&changes](const Stroke& stroke, const PaintReach& reach, const Rect* bothShow = nullptr) {
+    for (Damage* damage : {&changes.all, stroke.isOverlay ? nullptr : &changes.underOverlays}) {
+      if (damage == nullptr) continue;
+      bothShow != nullptr ? AddOutside(*damage, reach, *bothShow) : AddReach(*damage, reach);
+    }
+  };
   std::vector<bool> kept(before.size(), false);
   std::size_t firstInOrder = 0;
   for (std::size_t i = 0; i < now.size(); ++i) {
@@ -243,51 +266,87 @@ Damage SceneGraph::Compare(Painter& painter, const std::vector<Stroke>& before, 
         stroke.reach = Measure(painter, stroke, false);
         // A stroke that a clip draws otherwise changes wherever it shows.
         if (!stroke.reach.isIndivisible) {
-          const Rect kept = old.area.clip.Intersection(stroke.area.clip);
-          AddOutside(damage, old.reach, kept);
-          AddOutside(damage, stroke.reach, kept);
+          const Rect bothShow = BothShow(old.area.clip, stroke.area.clip);
+          add(old, old.reach, &bothShow);
+          add(stroke, stroke.reach, &bothShow);
           firstInOrder = slot + 1;
           continue;
         }
-        AddReach(damage, old.reach);
-        AddReach(damage, stroke.reach);
+        add(old, old.reach);
+        add(stroke, stroke.reach);
         continue;
       }
-      AddReach(damage, old.reach);
+      add(old, old.reach);
     }
     if (!stroke.hidden) {
       stroke.reach = Measure(painter, stroke, false);
-      AddReach(damage, stroke.reach);
+      add(stroke, stroke.reach);
     }
   }
   for (std::size_t slot = 0; slot < before.size(); ++slot) {
-    if (!kept[slot]) AddReach(damage, before[slot].reach);
+    if (!kept[slot]) add(before[slot], before[slot].reach);
   }
-  TakeIndivisibleWhole(damage, now);
-  return damage;
+  TakeIndivisibleWhole(changes.all, now, true);
+  TakeIndivisibleWhole(changes.underOverlays, now, false);
+  return changes;
+}
+
+// Overlays, such as particles, are painted over a picture of everything else when nothing else lies over
+// them: the painter keeps that backdrop, and where only they move, copies it back instead of painting all
+// that lies under them again. It is kept up between bursts, since making it anew costs a whole redraw.
+bool SceneGraph::PaintsOverBackdrop(const std::vector<Stroke>& strokes, bool hadBackdrop) {
+  bool hasOverlays = false;
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    if (!strokes[i].isOverlay || strokes[i].hidden || strokes[i].reach.rect.IsEmpty()) continue;
+    hasOverlays = true;
+    for (std::size_t above = i + 1; above < strokes.size(); ++above) {
+      const Stroke& over = strokes[above];
+      if (!over.isOverlay && !over.hidden && !over.reach.rect.Intersection(strokes[i].reach.rect).IsEmpty())
+        return false;
+    }
+  }
+  return hasOverlays || hadBackdrop;
+}
+
+void SceneGraph::PaintStrokes(Painter& painter, const std::vector<Stroke>& strokes, const Rect& region,
+                              std::optional<bool> overlays) {
+  for (const Stroke& stroke : strokes) {
+    // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it leaves
+    // out.
+    if (!stroke.hidden && (!overlays || stroke.isOverlay == *overlays) &&
+        !stroke.reach.rect.Intersection(region).IsEmpty())
+      stroke.component->PaintSelf(painter, stroke.area);
+  }
 }
 
 void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
   Rect paintedOver;
   std::vector<Stroke> strokes = Strokes(painter, memory.strokes_.size(), paintedOver);
-  const Damage damage = memory.isBlank_ ? Damage() : Compare(painter, memory.strokes_, strokes);
-  if (memory.isBlank_ || damage.Area() > kLargestShareInParts * kCanvas.Area()) {
+  const Changes changes = memory.isBlank_ ? Changes() : Compare(painter, memory.strokes_, strokes);
+  const bool hadBackdrop = std::exchange(memory.hasBackdrop_, false);
+  if (memory.isBlank_ || changes.all.Area() > kLargestShareInParts * kCanvas.Area()) {
     painter.BeginRegion(kCanvas, paintedOver);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
       Stroke& stroke = strokes[i];
       stroke.component->paintedAs_ = i;
       stroke.reach = stroke.hidden ? PaintReach{} : Measure(painter, stroke, true);
     }
-  } else {
-    for (const Rect& part : damage.Rects()) {
-      const Rect region = painter.BeginRegion(part, paintedOver);
-      for (const Stroke& stroke : strokes) {
-        // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it
-        // leaves out.
-        if (!stroke.hidden && !stroke.reach.rect.Intersection(region).IsEmpty())
-          stroke.component->PaintSelf(painter, stroke.area);
-      }
+  } else if (const Painter::Backdrop backdrop =
+                 PaintsOverBackdrop(strokes, hadBackdrop) ? painter.BeginBackdrop() : Painter::Backdrop::None;
+             backdrop != Painter::Backdrop::None) {
+    if (backdrop == Painter::Backdrop::New || !hadBackdrop) {
+      PaintStrokes(painter, strokes, painter.BeginRegion(kCanvas, paintedOver), false);
+    } else {
+      for (const Rect& part : changes.underOverlays.Rects())
+        PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), false);
     }
+    painter.EndBackdrop();
+    for (const Rect& part : changes.all.Rects())
+      PaintStrokes(painter, strokes, painter.BeginRegionFromBackdrop(part), true);
+    memory.hasBackdrop_ = true;
+  } else {
+    for (const Rect& part : changes.all.Rects())
+      PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), std::nullopt);
   }
   memory.strokes_ = std::move(strokes);
   memory.isBlank_ = false;
