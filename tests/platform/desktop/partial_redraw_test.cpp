@@ -59,9 +59,11 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
     dialog.Hide();
   }
 
-  // Draws both ways and counts the pixels in which they differ.
+  // Draws both ways and counts the pixels in which they differ. The whole redraw is a fresh painter's, which
+  // keeps no raster from earlier frames, so that one kept under too loose a name shows.
   int Differences() {
     partial.Draw(*runtime);
+    Offscreen whole{host, GetParam().width, GetParam().height};
     whole.DrawWhole(*runtime);
     const std::vector<std::uint32_t> drawn = partial.Pixels();
     const std::vector<std::uint32_t> wanted = whole.Pixels();
@@ -100,7 +102,6 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& rows = list.AddChild("rows", Top(1600));
   Node& dialog = paper.AddChild("dialog", Fill(120));
   Offscreen partial{host, GetParam().width, GetParam().height};
-  Offscreen whole{host, GetParam().width, GetParam().height};
 };
 
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
