@@ -183,6 +183,8 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
        [&] { rows.Child(1).Child(0).Require<Image>().SetColor(kRed); }},
       {"a text that grows beside a cut picture", [&] { rows.Child(3).Child(1).SetScale(1.3f); }},
       {"a kitchen that opens over the others", [&] { kitchen.Show(); }},
+      {"paper that lets the background through, so that the kitchen is the largest cover",
+       [&] { paper.Require<Image>().SetColor(kWhite.WithAlpha(0.9f)); }},
       {"a picture that moves under the kitchen",
        [&] {
          poster.SetAnchoredPosition(poster.AnchoredPosition() + Vec2{0, 30});
