@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include "platform/desktop/offscreen.h"
 #include "support/engine_test.h"
@@ -61,15 +62,32 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
     dialog.Hide();
   }
 
-  // Draws both ways and counts the pixels in which they differ.
+  // Draws both ways and counts the pixels in which they differ. The whole redraw is a fresh painter's, which
+  // keeps no raster from earlier frames, so that one kept under too loose a name shows.
   int Differences() {
     partial.Draw(*runtime);
+    Offscreen whole{host, GetParam().width, GetParam().height};
     whole.DrawWhole(*runtime);
     const std::vector<std::uint32_t> drawn = partial.Pixels();
     const std::vector<std::uint32_t> wanted = whole.Pixels();
     int differences = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) differences += drawn[i] != wanted[i] ? 1 : 0;
     return differences;
+  }
+
+  using Change = std::pair<const char*, std::function<void()>>;
+
+  // Makes each change, draws each frame after it as the window draws them, and compares.
+  void ExpectTheSameAfterEach(std::span<const Change> changes) {
+    EXPECT_EQ(Differences(), 0) << "the first drawing";
+    for (const auto& [change, make] : changes) {
+      make();
+      for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        partial.Draw(*runtime);
+      }
+      EXPECT_EQ(Differences(), 0) << change;
+    }
   }
 
   Node& paper = root().AddChild("paper");
@@ -89,11 +107,10 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& rows = list.AddChild("rows", Top(1600));
   Node& dialog = paper.AddChild("dialog", Fill(120));
   Offscreen partial{host, GetParam().width, GetParam().height};
-  Offscreen whole{host, GetParam().width, GetParam().height};
 };
 
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
-  const std::pair<const char*, std::function<void()>> changes[]{
+  const Change changes[]{
       {"nothing", [] {}},
       {"a bar that fills", [&] { bar.Require<Image>().SetFill(0.55f); }},
       {"a plain bar that fills by a fraction", [&] { meter.Require<Image>().SetFill(0.6137f); }},
@@ -140,20 +157,90 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
       {"a picture that is shown", [&] { bar.Show(); }},
       {"a picture that is destroyed", [&] { fading.DestroyNow(); }},
   };
-  EXPECT_EQ(Differences(), 0) << "the first drawing";
-  for (const auto& [change, make] : changes) {
-    make();
-    // Each frame is drawn, as the window draws them.
-    for (int frame = 0; frame < 4; ++frame) {
-      Frames(1);
-      partial.Draw(*runtime);
-    }
-    EXPECT_EQ(Differences(), 0) << change;
-  }
+  ExpectTheSameAfterEach(changes);
+}
+
+// What hides, dims or mirrors other pictures, and what the keyboard types: the kitchen's screen under a
+// dialog, a name being typed.
+TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
+  Node& kitchen = paper.AddChild("kitchen", Centered(900, 1200).Moved(40, 100));
+  kitchen.Add<Image>(Image("flag", ImageMode::Stretch));
+  Node& counter = kitchen.AddChild("counter", Bottom(300, 40).Inset(60, 0));
+  counter.Add<Image>(Image("disc", ImageMode::Tiled));
+  Node& plate = kitchen.AddChild("plate", Centered(160, 160).Moved(-200, 0));
+  plate.Add<Image>(Image("disc"));
+  plate.SetScale(Vec2{-1.2f, 1.2f});
+  Node& missing = kitchen.AddChild("missing", Centered(120, 120).Moved(200, 0));
+  missing.Add<Image>(Image("nowhere", ImageMode::Stretch));
+  Node& tray = kitchen.AddChild("tray", Centered(300, 80).Moved(0, -300));
+  tray.Add<Image>(kGreen.WithAlpha(0.8f), 24).node().SetRotation(12);
+  auto& field = kitchen.AddChild("field", Top(100, 200).Inset(80, 0)).Add<InputField>();
+  field.label = field.node().AddChild("label").Add<Text>(TextStyle{.size = 50});
+  field.placeholder = field.node().AddChild("placeholder");
+  Node& tag = rows.Child(1).AddChild("tag", Right(300).Moved(60, 0));
+  tag.Add<Image>(Image("flag", ImageMode::Sliced, 20));
+  Node& strip = rows.Child(3).AddChild("strip", Right(400).Moved(80, 0));
+  strip.Add<Image>(Image("disc", ImageMode::Tiled));
+  Node& dim = paper.AddChild("dim", Fill());
+  dim.Add<Image>(kBlack.WithAlpha(0.5f));
+  dim.Hide();
+  kitchen.Hide();
+
+  const Change changes[]{
+      {"a list that scrolls with cut pictures", [&] { runtime->Wheel(list.WorldBounds().Center(), -33); }},
+      {"a colour that changes beside a cut picture",
+       [&] { rows.Child(1).Child(0).Require<Image>().SetColor(kRed); }},
+      {"a text that grows beside a cut picture", [&] { rows.Child(3).Child(1).SetScale(1.3f); }},
+      {"a kitchen that opens over the others", [&] { kitchen.Show(); }},
+      {"paper that lets the background through, so that the kitchen is the largest cover",
+       [&] { paper.Require<Image>().SetColor(kWhite.WithAlpha(0.9f)); }},
+      {"a picture that moves under the kitchen",
+       [&] {
+         poster.SetAnchoredPosition(poster.AnchoredPosition() + Vec2{0, 30});
+       }},
+      {"a bar that fills beside the kitchen's edge", [&] { bar.Require<Image>().SetFill(0.8f); }},
+      {"a plate that turns in a mirror", [&] { plate.SetRotation(40); }},
+      {"a counter that slides",
+       [&] {
+         counter.SetAnchoredPosition(counter.AnchoredPosition() + Vec2{37, 0});
+       }},
+      {"a tray that turns", [&] { tray.SetRotation(-7); }},
+      {"a name that is typed",
+       [&] {
+         field.Select();
+         runtime->TypeText("Orvia");
+       }},
+      {"a caret that goes home", [&] { runtime->PressKey(Key::Home); }},
+      {"a kitchen that moves by a fraction",
+       [&] {
+         kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{-3.3f, 11.7f});
+       }},
+      {"sparks over the kitchen",
+       [&] {
+         sparks.SetSiblingIndex(paper.ChildCount() - 1);
+         sparks.Require<ParticleEffect>().Play();
+       }},
+      {"a dim that falls over all", [&] { dim.Show(); }},
+      {"a name typed under the dim", [&] { runtime->TypeText(" Two"); }},
+      {"a dialog over the dim",
+       [&] {
+         dialog.SetSiblingIndex(paper.ChildCount() - 1);
+         dialog.Show();
+       }},
+      {"a dialog that closes and a dim that lifts",
+       [&] {
+         dialog.Hide();
+         dim.Hide();
+       }},
+      {"a kitchen that fades", [&] { kitchen.Add<OpacityGroup>().SetAlpha(0.7f); }},
+      {"a kitchen that is gone", [&] { kitchen.Hide(); }},
+  };
+  ExpectTheSameAfterEach(changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PartialRedraw,
-                         testing::Values(Screen{"Half", 540, 960}, Screen{"Letterboxed", 701, 963}),
+                         testing::Values(Screen{"Half", 540, 960}, Screen{"Letterboxed", 701, 963},
+                                         Screen{"Dense", 1080, 1920}),
                          testing::PrintToStringParamName());
 
 using Repainting = EngineTest;

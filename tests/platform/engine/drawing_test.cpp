@@ -104,6 +104,37 @@ TEST_F(Drawing, AnOpaqueFillHidesWhatLiesUnderIt) {
   (void)under, (void)words, (void)rounded, (void)faint;
 }
 
+// A fill is drawn only where a cover leaves it, and whole where what the cover leaves is no one rectangle.
+TEST_F(Drawing, AFillThatACoverPartlyHidesIsDrawnWhereverItShows) {
+  // The fill's rectangle, and the overhang of its pixels.
+  constexpr Rect kShown{{336, 756}, {744, 1164}};
+  const struct {
+    const char* name;
+    Placement cover;
+    Rect clip;
+  } cases[]{
+      {"over its top", Top(1100), {kShown.min, {744, 820}}},
+      {"under its bottom", Bottom(1000), {{336, 1000}, kShown.max}},
+      {"at its left", Left(640), {{640, 756}, kShown.max}},
+      {"at its right", Right(600), {kShown.min, {480, 1164}}},
+      {"over a corner", TopLeft(640, 1100), kShown},
+      {"over its top but for a strip at its left", TopRight(730, 1100), kShown},
+      {"over its bottom but for a strip at its right", BottomLeft(736, 1000), kShown},
+      {"at its left but for a strip at its top", BottomLeft(640, 1150), kShown},
+  };
+  for (const auto& [name, placement, clip] : cases) {
+    Node& fill = root().AddChild("fill", Centered(400, 400));
+    fill.Add<Image>(kRed);
+    Node& cover = root().AddChild("cover", placement);
+    cover.Add<Image>(kWhite);
+    const auto strokes = Paint();
+    ASSERT_EQ(strokes.size(), 2U) << name;
+    EXPECT_EQ(strokes[0].area.clip, clip) << name;
+    fill.DestroyNow();
+    cover.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, ParticlesPlayOutAndLeaveTheGamesLuckAlone) {
   auto& effect = root().AddChild("fx", Centered(10, 10)).Add<ParticleEffect>(ParticleBurst{.count = 5});
   Random::Seed(3);
