@@ -119,6 +119,9 @@ bool StaysInside(const Component& component) {
 template <class Visit>
 void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit) {
   if (!node.shown_) return;
+  // Nodes and components lie far apart in memory: asking for all of a node's at once waits for them once.
+  for (const auto& component : node.components_) __builtin_prefetch(component.get());
+  for (const auto& child : node.children_) __builtin_prefetch(child.get());
   for (const auto& component : node.components_) area.tint = area.tint * component->PaintTint();
   if (area.tint.a <= 0) return;
 
