@@ -21,6 +21,7 @@ struct Screen {
   const char* name;
   int width;
   int height;
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -66,7 +67,7 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   // keeps no raster from earlier frames, so that one kept under too loose a name shows.
   int Differences() {
     partial.Draw(*runtime);
-    Offscreen whole{host, GetParam().width, GetParam().height};
+    Offscreen whole{host, GetParam().width, GetParam().height, GetParam().format};
     whole.DrawWhole(*runtime);
     const std::vector<std::uint32_t> drawn = partial.Pixels();
     const std::vector<std::uint32_t> wanted = whole.Pixels();
@@ -106,7 +107,7 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& list = paper.AddChild("list", Bottom(900, 100).Inset(60, 0));
   Node& rows = list.AddChild("rows", Top(1600));
   Node& dialog = paper.AddChild("dialog", Fill(120));
-  Offscreen partial{host, GetParam().width, GetParam().height};
+  Offscreen partial{host, GetParam().width, GetParam().height, GetParam().format};
 };
 
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
@@ -240,7 +241,10 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PartialRedraw,
                          testing::Values(Screen{"Half", 540, 960}, Screen{"Letterboxed", 701, 963},
-                                         Screen{"Dense", 1080, 1920}),
+                                         Screen{"Dense", 1080, 1920},
+                                         // Three bytes a pixel, a format in which the renderer makes no
+                                         // textures of its own.
+                                         Screen{"Packed", 540, 960, SDL_PIXELFORMAT_RGB24}),
                          testing::PrintToStringParamName());
 
 using Repainting = EngineTest;
