@@ -75,6 +75,7 @@ Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
 }
 
 void SdlPainter::SetRegion(const Rect& region) {
+  // What is painted on the backdrop reaches the output only through the regions copied from it.
   if (region == kCanvas) {
     region_ = output_;
     if (!isOnBackdrop_) changed_.assign(1, output_);
@@ -165,6 +166,7 @@ std::optional<PaintReach> SdlPainter::StopMeasuring() {
 
 void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   const Rect& rect = area.rect;
+  // The scene's walk has cut the clip to the crop already; a picture painted otherwise is cut here.
   const std::optional<Rect> crop = image.Crop(rect);
   const Rect clip = crop ? area.clip.Intersection(area.toCanvas.Bounds(*crop)) : area.clip;
   if (rect.IsEmpty() || !ClipTo(clip)) return;
