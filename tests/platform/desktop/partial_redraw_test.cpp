@@ -167,6 +167,10 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
 // What hides, dims or mirrors other pictures, and what the keyboard types: the kitchen's screen under a
 // dialog, a name being typed.
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
+  // A plain bar that runs under the kitchen's left edge, which cuts its clip.
+  auto& gauge = paper.AddChild("gauge", Centered(300, 40).Moved(-500, -200)).Add<Image>(Image(kGreen, 10));
+  gauge.SetMode(ImageMode::Filled);
+  gauge.SetFill(0.5f);
   Node& kitchen = paper.AddChild("kitchen", Centered(900, 1200).Moved(40, 100));
   kitchen.Add<Image>(Image("flag", ImageMode::Stretch));
   Node& counter = kitchen.AddChild("counter", Bottom(300, 40).Inset(60, 0));
@@ -203,6 +207,16 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
          poster.SetAnchoredPosition(poster.AnchoredPosition() + Vec2{0, 30});
        }},
       {"a bar that fills beside the kitchen's edge", [&] { bar.Require<Image>().SetFill(0.8f); }},
+      {"a bar that fills under the kitchen's edge", [&] { gauge.SetFill(0.9f); }},
+      {"a kitchen that moves over a bar that fills",
+       [&] {
+         kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{-13.3f, 0});
+         gauge.SetFill(0.95f);
+       }},
+      {"a kitchen that moves off a bar",
+       [&] {
+         kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{31.7f, 0});
+       }},
       {"a plate that turns in a mirror", [&] { plate.SetRotation(40); }},
       {"a counter that slides",
        [&] {
