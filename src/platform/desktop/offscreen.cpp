@@ -4,11 +4,12 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/desktop/files.h"
 
-Offscreen::Offscreen(const Host& host, int width, int height)
-    : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+Offscreen::Offscreen(const Host& host, int width, int height, Uint32 format)
+    : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format),
                    "make a surface")),
       renderer_(Own(SDL_CreateSoftwareRenderer(surface_.get()), "make a renderer")),
       painter_(*renderer_, host, surface_.get()) {}
@@ -27,9 +28,8 @@ Pixel Offscreen::At(Vec2 point) const {
   const Vec2 place = Viewport::Letterboxed(surface_->w, surface_->h).CanvasToPixels()(point);
   const int x = std::clamp(WholePixels(place.x - 0.5f), 0, surface_->w - 1);
   const int y = std::clamp(WholePixels(place.y - 0.5f), 0, surface_->h - 1);
-  const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / sizeof(Uint32));
   Pixel pixel;
-  SDL_GetRGBA(row[x], surface_->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
+  SDL_GetRGBA(Raw(x, y), surface_->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
   return pixel;
 }
 
@@ -37,10 +37,19 @@ std::vector<std::uint32_t> Offscreen::Pixels() const {
   std::vector<std::uint32_t> pixels;
   pixels.reserve(static_cast<std::size_t>(surface_->w) * surface_->h);
   for (int y = 0; y < surface_->h; ++y) {
-    const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / sizeof(Uint32));
-    pixels.insert(pixels.end(), row, row + surface_->w);
+    for (int x = 0; x < surface_->w; ++x) pixels.push_back(Raw(x, y));
   }
   return pixels;
+}
+
+std::uint32_t Offscreen::Raw(int x, int y) const {
+  const int bytes = surface_->format->BytesPerPixel;
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel,
+              static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
+                  static_cast<std::ptrdiff_t>(x) * bytes,
+              bytes);
+  return pixel;
 }
 
 void Offscreen::SavePng(const std::filesystem::path& file) const {

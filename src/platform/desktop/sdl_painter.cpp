@@ -25,6 +25,17 @@ Vec2 ToSubpixels(Vec2 pixels) { return {ToSubpixels(pixels.x), ToSubpixels(pixel
 // Rounded up, so that pictures that touch leave no gap.
 int RasterSide(float pixels) { return std::clamp(WholePixels(pixels + 0.45f), 1, Bitmap::kMaxSide); }
 
+// A texture of any other format is drawn on in one of these and shows through a copy, so that strokes blended
+// on it would come out otherwise than on the output; and the texture still claims the format it was asked
+// for.
+bool MakesTexturesOf(SDL_Renderer& renderer, Uint32 format) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
+  const Uint32* begin = std::begin(info.texture_formats);
+  const Uint32* end = begin + info.num_texture_formats;
+  return std::find(begin, end, format) != end;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const Host& host, SDL_Surface* surface)
@@ -64,6 +75,7 @@ Rect SdlPainter::BeginRegion(const Rect& region, const Rect& paintedOver) {
 }
 
 void SdlPainter::SetRegion(const Rect& region) {
+  // What is painted on the backdrop reaches the output only through the regions copied from it.
   if (region == kCanvas) {
     region_ = output_;
     if (!isOnBackdrop_) changed_.assign(1, output_);
@@ -83,7 +95,7 @@ void SdlPainter::SetRegion(const Rect& region) {
 Painter::Backdrop SdlPainter::BeginBackdrop() {
   // Only a software renderer paints on the output itself, and is slow to paint many layers again.
   SDL_Surface* output = blitter_.Target();
-  if (output == nullptr) return Backdrop::None;
+  if (output == nullptr || !MakesTexturesOf(renderer_, output->format->format)) return Backdrop::None;
   Backdrop backdrop = Backdrop::Kept;
   int width = 0;
   int height = 0;
@@ -93,9 +105,6 @@ Painter::Backdrop SdlPainter::BeginBackdrop() {
     backdrop = Backdrop::New;
     backdrop_.reset(SDL_CreateTexture(&renderer_, output->format->format, SDL_TEXTUREACCESS_TARGET, output_.w,
                                       output_.h));
-    if (backdrop_) SDL_QueryTexture(backdrop_.get(), &format, nullptr, nullptr, nullptr);
-    // Strokes blended on another format could come out otherwise.
-    if (backdrop_ && format != output->format->format) backdrop_.reset();
   }
   if (!backdrop_ || SDL_SetRenderTarget(&renderer_, backdrop_.get()) != 0) {
     backdrop_.reset();
@@ -157,6 +166,7 @@ std::optional<PaintReach> SdlPainter::StopMeasuring() {
 
 void SdlPainter::PaintImage(const Image& image, const PaintArea& area) {
   const Rect& rect = area.rect;
+  // The scene's walk has cut the clip to the crop already; a picture painted otherwise is cut here.
   const std::optional<Rect> crop = image.Crop(rect);
   const Rect clip = crop ? area.clip.Intersection(area.toCanvas.Bounds(*crop)) : area.clip;
   if (rect.IsEmpty() || !ClipTo(clip)) return;

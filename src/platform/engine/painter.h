@@ -85,6 +85,7 @@ class PaintMemory {
     std::optional<std::size_t> caret;
     // Under an opaque picture, and so not drawn.
     bool hidden = false;
+    // Painted over the backdrop, where the painter keeps one.
     bool isOverlay = false;
     // What its drawing changed. Empty for one that is hidden.
     PaintReach reach;

@@ -21,6 +21,7 @@ struct Screen {
   const char* name;
   int width;
   int height;
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -66,7 +67,7 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   // keeps no raster from earlier frames, so that one kept under too loose a name shows.
   int Differences() {
     partial.Draw(*runtime);
-    Offscreen whole{host, GetParam().width, GetParam().height};
+    Offscreen whole{host, GetParam().width, GetParam().height, GetParam().format};
     whole.DrawWhole(*runtime);
     const std::vector<std::uint32_t> drawn = partial.Pixels();
     const std::vector<std::uint32_t> wanted = whole.Pixels();
@@ -106,13 +107,16 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& list = paper.AddChild("list", Bottom(900, 100).Inset(60, 0));
   Node& rows = list.AddChild("rows", Top(1600));
   Node& dialog = paper.AddChild("dialog", Fill(120));
-  Offscreen partial{host, GetParam().width, GetParam().height};
+  Offscreen partial{host, GetParam().width, GetParam().height, GetParam().format};
 };
 
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
   const Change changes[]{
       {"nothing", [] {}},
       {"a bar that fills", [&] { bar.Require<Image>().SetFill(0.55f); }},
+      // Uncut, its cells are copied whole, and come out otherwise.
+      {"a bar that fills up", [&] { bar.Require<Image>().SetFill(1); }},
+      {"a bar that falls back", [&] { bar.Require<Image>().SetFill(0.3f); }},
       {"a plain bar that fills by a fraction", [&] { meter.Require<Image>().SetFill(0.6137f); }},
       {"a plain bar that empties", [&] { meter.Require<Image>().SetFill(0); }},
       {"a plain bar that fills up", [&] { meter.Require<Image>().SetFill(1); }},
@@ -163,6 +167,10 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
 // What hides, dims or mirrors other pictures, and what the keyboard types: the kitchen's screen under a
 // dialog, a name being typed.
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
+  // A plain bar that runs under the kitchen's left edge, which cuts its clip.
+  auto& gauge = paper.AddChild("gauge", Centered(300, 40).Moved(-500, -200)).Add<Image>(Image(kGreen, 10));
+  gauge.SetMode(ImageMode::Filled);
+  gauge.SetFill(0.5f);
   Node& kitchen = paper.AddChild("kitchen", Centered(900, 1200).Moved(40, 100));
   kitchen.Add<Image>(Image("flag", ImageMode::Stretch));
   Node& counter = kitchen.AddChild("counter", Bottom(300, 40).Inset(60, 0));
@@ -199,6 +207,16 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
          poster.SetAnchoredPosition(poster.AnchoredPosition() + Vec2{0, 30});
        }},
       {"a bar that fills beside the kitchen's edge", [&] { bar.Require<Image>().SetFill(0.8f); }},
+      {"a bar that fills under the kitchen's edge", [&] { gauge.SetFill(0.9f); }},
+      {"a kitchen that moves over a bar that fills",
+       [&] {
+         kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{-13.3f, 0});
+         gauge.SetFill(0.95f);
+       }},
+      {"a kitchen that moves off a bar",
+       [&] {
+         kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{31.7f, 0});
+       }},
       {"a plate that turns in a mirror", [&] { plate.SetRotation(40); }},
       {"a counter that slides",
        [&] {
@@ -238,9 +256,106 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
   ExpectTheSameAfterEach(changes);
 }
 
+// Cash flies over a kept picture of what lies under it: that picture must follow every change beneath, and be
+// given up wherever anything else is painted over the cash.
+TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsAroundFlyingCash) {
+  // Over everything in the scene.
+  Node& toast = Application::PersistentRoot().AddChild("toast", Centered(400, 120).Moved(-200, -60));
+  toast.Add<Image>(kBlue.WithAlpha(0.7f), 30);
+  toast.Hide();
+  // Grows and shrinks from its top left corner, where its gauge stays.
+  Node& frame = paper.AddChild("frame", TopLeft(600, 80).Moved(100, -1300).Pivot(0, 1));
+  frame.SetClips(true);
+  auto& gauge = frame.AddChild("gauge", TopLeft(500, 60).Moved(20.3f, -10.6f)).Add<Image>(Image(kGreen, 10));
+  gauge.SetMode(ImageMode::Filled);
+  gauge.SetFill(0.8f);
+  // A picture, over the plain bar.
+  auto& stretched = paper.AddChild("stretched", Centered(300, 40).Moved(-200, -60))
+                        .Add<Image>(Image("shade", ImageMode::Filled));
+  stretched.SetFill(0.4f);
+  Node& coins = paper.AddChild("coins", Centered(60, 60).Moved(-200, -120));
+  auto& burst = coins.Add<ParticleEffect>(
+      ParticleBurst{.sprite = "disc", .count = 12, .lifeSeconds = 2, .speed = 200, .spin = 300});
+  const Change changes[]{
+      {"cash that flies", [&] { burst.Play(); }},
+      {"a badge that changes under flying cash", [&] { badge.Require<Image>().SetColor(kRed); }},
+      {"a bar that fills under flying cash", [&] { meter.Require<Image>().SetFill(0.7f); }},
+      {"a stretched bar that fills under flying cash", [&] { stretched.SetFill(0.75f); }},
+      {"a poster that moves under flying cash",
+       [&] {
+         poster.SetAnchoredPosition(poster.AnchoredPosition() + Vec2{3.3f, -2.2f});
+       }},
+      {"a dialog over flying cash", [&] { dialog.Show(); }},
+      {"a bar that fills under the dialog and the cash", [&] { meter.Require<Image>().SetFill(0.9f); }},
+      {"a dialog that closes over flying cash",
+       [&] {
+         dialog.Hide();
+         burst.Play();
+       }},
+      {"a toast over flying cash", [&] { toast.Show(); }},
+      {"a toast that goes",
+       [&] {
+         toast.Hide();
+         burst.Play();
+       }},
+      {"cash hidden in flight", [&] { coins.Hide(); }},
+      {"a bar that fills with no cash", [&] { meter.Require<Image>().SetFill(0.2f); }},
+      {"cash shown again",
+       [&] {
+         coins.Show();
+         burst.Play();
+       }},
+      {"a whole redraw in flight", [&] { partial.DrawWhole(*runtime); }},
+      {"a badge that changes after a whole redraw", [&] { badge.Require<Image>().SetColor(kBlue); }},
+      {"textures lost in flight", [&] { partial.painter().ForgetTextures(); }},
+      {"a bar that fills after textures are lost", [&] { meter.Require<Image>().SetFill(0.5f); }},
+      {"cash that goes under the pictures",
+       [&] {
+         coins.SetSiblingIndex(0);
+         burst.Play();
+       }},
+      {"cash that comes back over them", [&] { coins.SetSiblingIndex(paper.ChildCount() - 1); }},
+      {"a bar that fills and goes under another",
+       [&] {
+         meter.Require<Image>().SetFill(0.65f);
+         meter.SetSiblingIndex(0);
+       }},
+      {"a frame that cuts a bar on two edges",
+       [&] {
+         frame.SetSizeDelta(frame.SizeDelta() + Vec2{-250.4f, -23.3f});
+       }},
+      {"a frame that grows on two edges while its bar fills",
+       [&] {
+         frame.SetSizeDelta(frame.SizeDelta() + Vec2{320.7f, 31.1f});
+         gauge.SetFill(0.95f);
+       }},
+      {"a gauge that fills up", [&] { gauge.SetFill(1); }},
+      {"a gauge that empties", [&] { gauge.SetFill(0); }},
+      {"a stretched bar that fills up", [&] { stretched.SetFill(1); }},
+      {"a stretched bar that falls back", [&] { stretched.SetFill(0.1f); }},
+      {"cash whose effect is destroyed in flight",
+       [&] {
+         burst.Play();
+         Frames(3);
+         partial.Draw(*runtime);
+         coins.DestroyNow();
+       }},
+      {"a badge that changes after the cash is gone", [&] { badge.Require<Image>().SetColor(kRed); }},
+      {"a bar that fills and goes over the others",
+       [&] {
+         meter.Require<Image>().SetFill(0.85f);
+         meter.SetSiblingIndex(paper.ChildCount() - 1);
+       }},
+  };
+  ExpectTheSameAfterEach(changes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PartialRedraw,
                          testing::Values(Screen{"Half", 540, 960}, Screen{"Letterboxed", 701, 963},
-                                         Screen{"Dense", 1080, 1920}),
+                                         Screen{"Dense", 1080, 1920},
+                                         // Three bytes a pixel, a format in which the renderer makes no
+                                         // textures of its own.
+                                         Screen{"Packed", 540, 960, SDL_PIXELFORMAT_RGB24}),
                          testing::PrintToStringParamName());
 
 using Repainting = EngineTest;

@@ -66,9 +66,10 @@ class SceneGraph {
   // Nothing but overlays is painted over any overlay, and there are overlays to be seen or a backdrop to
   // keep.
   static bool PaintsOverBackdrop(const std::vector<Stroke>& strokes, bool hadBackdrop);
-  // Those that reach into the region: all of them, or only the overlays or only the others.
+  enum class Layer { All, Overlays, UnderOverlays };
+  // Those of the layer that reach into the region.
   static void PaintStrokes(Painter& painter, const std::vector<Stroke>& strokes, const Rect& region,
-                           std::optional<bool> overlays);
+                           Layer layer);
   static PaintReach Measure(Painter& painter, const Stroke& stroke, bool draws);
   static bool IsRecropped(const Stroke& before, const Stroke& now);
   // Grows the damage over each indivisible stroke that its edge would cut, overlays too if `withOverlays`.

@@ -71,25 +71,6 @@ bool IsFill(const Component& component) {
 }
 
 // The part of `shown` that lies outside the cover, where that is one rectangle; all of it otherwise.
-Rect LeftUncovered(Rect shown, const Rect& cover);
-
-// Where a stroke shows alike through either clip. An edge that both share cuts it alike, wherever the painter
-// rounds it to, so the stroke shows alike beyond that edge as well.
-Rect BothShow(const Rect& before, const Rect& now) {
-  constexpr float kEverywhere = std::numeric_limits<float>::infinity();
-  Rect both = before.Intersection(now);
-  if (before.min.x == now.min.x) both.min.x = -kEverywhere;
-  if (before.min.y == now.min.y) both.min.y = -kEverywhere;
-  if (before.max.x == now.max.x) both.max.x = kEverywhere;
-  if (before.max.y == now.max.y) both.max.y = kEverywhere;
-  return both;
-}
-
-void AddOutside(Damage& damage, const PaintReach& reach, const Rect& kept) {
-  if (reach.parts.empty()) return damage.Add(LeftUncovered(reach.rect, kept));
-  for (const Rect& part : reach.parts) damage.Add(LeftUncovered(part, kept));
-}
-
 Rect LeftUncovered(Rect shown, const Rect& cover) {
   if (shown.IsEmpty() || cover.Intersection(shown).IsEmpty()) return shown;
   const bool spansAcross = cover.min.x <= shown.min.x && cover.max.x >= shown.max.x;
@@ -104,6 +85,24 @@ Rect LeftUncovered(Rect shown, const Rect& cover) {
   else if (spansUp && cover.max.x >= shown.max.x)
     shown.max.x = cover.min.x;
   return shown;
+}
+
+// Where a stroke shows alike through either clip. An edge that both share cuts it alike, wherever the painter
+// rounds it to, so the stroke shows alike beyond that edge as well.
+Rect BothShow(const Rect& before, const Rect& now) {
+  constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+  Rect both = before.Intersection(now);
+  if (before.min.x == now.min.x) both.min.x = -kEverywhere;
+  if (before.min.y == now.min.y) both.min.y = -kEverywhere;
+  if (before.max.x == now.max.x) both.max.x = kEverywhere;
+  if (before.max.y == now.max.y) both.max.y = kEverywhere;
+  return both;
+}
+
+// What the reach changed outside `kept`.
+void AddOutside(Damage& damage, const PaintReach& reach, const Rect& kept) {
+  if (reach.parts.empty()) return damage.Add(LeftUncovered(reach.rect, kept));
+  for (const Rect& part : reach.parts) damage.Add(LeftUncovered(part, kept));
 }
 
 // Moves often, over all else: painted over a backdrop of what lies under it where it can be.
@@ -267,16 +266,16 @@ SceneGraph::Changes SceneGraph::Compare(Painter& painter, const std::vector<Stro
       }
       if (IsRecropped(old, stroke) && slot >= firstInOrder) {
         stroke.reach = Measure(painter, stroke, false);
-        // A stroke that a clip draws otherwise changes wherever it shows.
-        if (!stroke.reach.isIndivisible) {
-          const Rect bothShow = BothShow(old.area.clip, stroke.area.clip);
-          add(old, old.reach, &bothShow);
-          add(stroke, stroke.reach, &bothShow);
-          firstInOrder = slot + 1;
+        if (stroke.reach.isIndivisible) {
+          // A stroke that a clip draws otherwise changes wherever it shows.
+          add(old, old.reach);
+          add(stroke, stroke.reach);
           continue;
         }
-        add(old, old.reach);
-        add(stroke, stroke.reach);
+        const Rect bothShow = BothShow(old.area.clip, stroke.area.clip);
+        add(old, old.reach, &bothShow);
+        add(stroke, stroke.reach, &bothShow);
+        firstInOrder = slot + 1;
         continue;
       }
       add(old, old.reach);
@@ -312,12 +311,12 @@ bool SceneGraph::PaintsOverBackdrop(const std::vector<Stroke>& strokes, bool had
 }
 
 void SceneGraph::PaintStrokes(Painter& painter, const std::vector<Stroke>& strokes, const Rect& region,
-                              std::optional<bool> overlays) {
+                              Layer layer) {
   for (const Stroke& stroke : strokes) {
+    const bool isInLayer = layer == Layer::All || stroke.isOverlay == (layer == Layer::Overlays);
     // The painter keeps to the region; the stroke's own clip decides, as in a whole redraw, what it leaves
     // out.
-    if (!stroke.hidden && (!overlays || stroke.isOverlay == *overlays) &&
-        !stroke.reach.rect.Intersection(region).IsEmpty())
+    if (!stroke.hidden && isInLayer && !stroke.reach.rect.Intersection(region).IsEmpty())
       stroke.component->PaintSelf(painter, stroke.area);
   }
 }
@@ -338,18 +337,18 @@ void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
                  PaintsOverBackdrop(strokes, hadBackdrop) ? painter.BeginBackdrop() : Painter::Backdrop::None;
              backdrop != Painter::Backdrop::None) {
     if (backdrop == Painter::Backdrop::New || !hadBackdrop) {
-      PaintStrokes(painter, strokes, painter.BeginRegion(kCanvas, paintedOver), false);
+      PaintStrokes(painter, strokes, painter.BeginRegion(kCanvas, paintedOver), Layer::UnderOverlays);
     } else {
       for (const Rect& part : changes.underOverlays.Rects())
-        PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), false);
+        PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), Layer::UnderOverlays);
     }
     painter.EndBackdrop();
     for (const Rect& part : changes.all.Rects())
-      PaintStrokes(painter, strokes, painter.BeginRegionFromBackdrop(part), true);
+      PaintStrokes(painter, strokes, painter.BeginRegionFromBackdrop(part), Layer::Overlays);
     memory.hasBackdrop_ = true;
   } else {
     for (const Rect& part : changes.all.Rects())
-      PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), std::nullopt);
+      PaintStrokes(painter, strokes, painter.BeginRegion(part, paintedOver), Layer::All);
   }
   memory.strokes_ = std::move(strokes);
   memory.isBlank_ = false;
