@@ -99,10 +99,18 @@ const Piece& Blitter::Composed(const std::string& key, Color color, bool graysca
                            cell.to.h};
       SDL_RenderCopy(&renderer_, source.texture.get(), &texels, &place);
     }
+    // Kept as a texture whose pixels can be read, as every other piece is.
+    Bitmap pixels(bounds.w + 2 * kBorder, bounds.h + 2 * kBorder);
+    const bool isRead =
+        SDL_RenderReadPixels(&renderer_, nullptr, Pixel::kFormat, &pixels.At(0, 0), pixels.Pitch()) == 0;
     SDL_SetRenderTarget(&renderer_, output);
     SDL_SetTextureAlphaMod(source.texture.get(), alpha);
     SDL_SetTextureBlendMode(composed.texture.get(), SDL_BLENDMODE_BLEND);
-    return composed;
+    if (!isRead) return composed;
+    Piece readable = Upload(pixels);
+    // Blended as the scaled cells would have been, even where they cover all.
+    readable.opaque = false;
+    return readable;
   });
   SDL_RenderSetClipRect(&renderer_, &clip_);
   SDL_SetTextureAlphaMod(piece.texture.get(), Pixel::Of(color).a);
@@ -176,6 +184,9 @@ void Blitter::Copy(const Piece& piece, SDL_Rect part, const SDL_Rect& area, SDL_
   Uint8 alpha = SDL_ALPHA_OPAQUE;
   SDL_GetTextureAlphaMod(piece.texture.get(), &alpha);
   const bool isPlainCopy = piece.opaque && alpha == SDL_ALPHA_OPAQUE && !isScaled;
+  if (alpha != SDL_ALPHA_OPAQUE && !isScaled && flip == SDL_FLIP_NONE &&
+      FadeOnTarget(piece, texels, area, alpha))
+    return;
   SDL_SetTextureBlendMode(piece.texture.get(), isPlainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyEx(&renderer_, piece.texture.get(), &texels, &area, 0, nullptr, flip);
 }
@@ -238,10 +249,62 @@ bool Blitter::BlendOnTarget(const SDL_Rect& area, Pixel pixel) {
   return true;
 }
 
+// Exactly as the software renderer blends a faded copy onto a surface without alpha, a pixel at a time, but
+// without its tests of what to do for each pixel, and passing over what is wholly transparent.
+bool Blitter::FadeOnTarget(const Piece& piece, const SDL_Rect& texels, const SDL_Rect& area, Uint8 alpha) {
+  SDL_Surface* target = Target();
+  if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h};
+  SDL_Rect visible{};
+  if (SDL_IntersectRect(&area, &clip_, &visible) != SDL_TRUE ||
+      SDL_IntersectRect(&visible, &bounds, &visible) != SDL_TRUE)
+    return true;
+  void* source = nullptr;
+  int sourcePitch = 0;
+  if (SDL_LockTexture(piece.texture.get(), nullptr, &source, &sourcePitch) != 0) return false;
+  // What the renderer still holds must reach the surface first.
+  SDL_RenderFlush(&renderer_);
+  const Uint32 fade = alpha;
+  for (int y = 0; y < visible.h; ++y) {
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source) +
+                                                       (texels.y + visible.y - area.y + y) * sourcePitch) +
+                       (texels.x + visible.x - area.x);
+    auto* to =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (visible.y + y) * target->pitch) +
+        visible.x;
+    for (int x = 0; x < visible.w; ++x) {
+      const Uint32 pixel = from[x];
+      if ((pixel >> 24) == 0) {
+        to[x] &= 0x00FFFFFF;
+        continue;
+      }
+      const Uint32 a = (pixel >> 24) * fade / 255;
+      Uint32 r = (pixel >> 16) & 0xFF;
+      Uint32 g = (pixel >> 8) & 0xFF;
+      Uint32 b = pixel & 0xFF;
+      if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+      }
+      const Uint32 under = to[x];
+      const Uint32 left = 255 - a;
+      r += left * ((under >> 16) & 0xFF) / 255;
+      g += left * ((under >> 8) & 0xFF) / 255;
+      b += left * (under & 0xFF) / 255;
+      to[x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_UnlockTexture(piece.texture.get());
+  return true;
+}
+
 Piece Blitter::Upload(const Bitmap& bitmap) {
-  SdlOwned<SDL_Texture> texture = Own(SDL_CreateTexture(&renderer_, Pixel::kFormat, SDL_TEXTUREACCESS_STATIC,
-                                                        bitmap.width(), bitmap.height()),
-                                      "make a texture");
+  // The software renderer's own fading blend is slow; a piece whose pixels can be read is faded here instead.
+  const int access = isSoftware_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SdlOwned<SDL_Texture> texture =
+      Own(SDL_CreateTexture(&renderer_, Pixel::kFormat, access, bitmap.width(), bitmap.height()),
+          "make a texture");
   SDL_UpdateTexture(texture.get(), nullptr, &bitmap.At(0, 0), bitmap.Pitch());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -78,6 +78,8 @@ class Blitter {
   bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
   // Lays a translucent colour straight on the target; false if that cannot be done.
   bool BlendOnTarget(const SDL_Rect& area, Pixel pixel);
+  // Lays a faded, unscaled copy straight on the target; false if that cannot be done.
+  bool FadeOnTarget(const Piece& piece, const SDL_Rect& texels, const SDL_Rect& area, Uint8 alpha);
   void CopyTransformed(const Piece& piece, const SDL_Rect& texels, Vec2 center, Vec2 size,
                        const Projection& projection);
 
