@@ -34,7 +34,7 @@ void Component::RequestPaint() const {
 }
 
 void Component::RequestPaintOfSameLook() const {
-  if (node_ != nullptr && node_->IsShown()) Launch::Current().graph.NoteChange();
+  if (node_ != nullptr && node_->IsShown()) Launch::Current().graph.NoteChange(*node_);
 }
 
 void Component::CreateIfShown() {

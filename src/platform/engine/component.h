@@ -118,8 +118,6 @@ class Component : public Object {
   Node* node_ = nullptr;
   // Changes whenever the look does: painting compares it with the one last painted.
   mutable std::uint64_t look_;
-  // Where the component stood among those last painted, so that painting finds it again without a search.
-  mutable std::size_t paintedAs_ = 0;
   // Counts from 1; 0 until it is created.
   std::uint64_t creationOrder_ = 0;
   bool announcedShown_ = false;

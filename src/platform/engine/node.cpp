@@ -51,7 +51,7 @@ std::string Node::Path() const {
 }
 
 void Node::RequestPaint() const {
-  if (shown_) Launch::Current().graph.NoteChange();
+  if (shown_) Launch::Current().graph.NoteChange(*this);
 }
 
 // --- The tree ---
@@ -80,6 +80,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::LeaveParent() {
+  // What the old parent shows changes too.
+  RequestPaint();
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
@@ -155,7 +157,7 @@ void Node::SettleShown(std::vector<Component*>& affected) {
   const bool shown = active_ && !dying_ && (parent_ != nullptr ? parent_->shown_ : onCanvas_);
   if (shown_ == shown) return;
   shown_ = shown;
-  Launch::Current().graph.NoteChange();
+  Launch::Current().graph.NoteChange(*this);
   for (const auto& component : components_) affected.push_back(component.get());
   for (const auto& child : children_) child->SettleShown(affected);
 }

@@ -1,6 +1,8 @@
 // A node of the scene tree: a named rectangle with children and components. The scene owns every node.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -172,6 +174,9 @@ class Node final : public Object {
   // A root that is shown while it is active.
   bool onCanvas_ = false;
   bool dying_ = false;
+  // The scene's revision at the last change to how it or anything under it is painted; none before it is
+  // first shown.
+  mutable std::uint64_t changedAt_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 // Copies a node or a template, with its descendants and their Copyable components, to be the last child of

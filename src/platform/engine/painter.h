@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -88,10 +89,35 @@ class PaintMemory {
     // Painted over the backdrop, where the painter keeps one.
     bool isOverlay = false;
     // What its drawing changed. Empty for one that is hidden.
-    PaintReach reach;
+    PaintReach reach = {};
+    // Its clip as the walk found it, before a cover cut it.
+    Rect walkedClip = {};
+    // Where it stood among the strokes last painted, when the walk found it there.
+    std::size_t slot = std::numeric_limits<std::size_t>::max();
+  };
+  // One node as the last walk of the scene found it, with all under it.
+  struct Walked {
+    const Node* node;
+    // What its parent handed down.
+    PaintArea inherited;
+    Rect bounds;
+    // Where its own strokes and covers begin; those of the nodes under it follow.
+    std::size_t firstStroke;
+    std::size_t firstCover;
+    // Past the last node under it.
+    std::size_t end;
+  };
+  // A large opaque picture of a node, which hides what was drawn before it.
+  struct Cover {
+    std::size_t drawnAs;
+    Rect rect;
   };
 
   std::vector<Stroke> strokes_;
+  std::vector<Walked> walked_;
+  std::vector<Cover> covers_;
+  // The scene's revision when it was walked.
+  std::uint64_t walkedAt_ = 0;
   bool isBlank_ = true;
   // The painter's backdrop holds all but the overlays, as last painted.
   bool hasBackdrop_ = false;

@@ -54,6 +54,8 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
     list.Add<Image>(kGreen.WithAlpha(0.3f));
     for (int i = 0; i < 12; ++i) {
       Node& row = rows.AddChild("row" + std::to_string(i), Placement{}.Row(i, 12, 10));
+      row.Add<Image>(kWhite.WithAlpha(0.5f));
+      row.Add<Button>();
       row.AddChild("icon", Left(100)).Add<Image>(Image("disc"));
       row.AddChild("name", Fill().Inset(120, 0, 0, 0))
           .Add<Text>(TextStyle{.size = 40}, "Row " + std::to_string(i));
@@ -65,11 +67,12 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
 
   // Draws both ways and counts the pixels in which they differ. The whole redraw is a fresh painter's, which
   // keeps no raster from earlier frames, so that one kept under too loose a name shows.
-  int Differences() {
-    partial.Draw(*runtime);
+  int Differences() { return Differences(partial); }
+  int Differences(Offscreen& screen) {
+    screen.Draw(*runtime);
     Offscreen whole{host, GetParam().width, GetParam().height, GetParam().format};
     whole.DrawWhole(*runtime);
-    const std::vector<std::uint32_t> drawn = partial.Pixels();
+    const std::vector<std::uint32_t> drawn = screen.Pixels();
     const std::vector<std::uint32_t> wanted = whole.Pixels();
     int differences = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) differences += drawn[i] != wanted[i] ? 1 : 0;
@@ -78,16 +81,20 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
 
   using Change = std::pair<const char*, std::function<void()>>;
 
-  // Makes each change, draws each frame after it as the window draws them, and compares.
+  // Makes each change, draws each frame after it as the window draws them, and compares. A second screen
+  // draws only after every other change, and has to catch up on what it missed.
   void ExpectTheSameAfterEach(std::span<const Change> changes) {
     EXPECT_EQ(Differences(), 0) << "the first drawing";
-    for (const auto& [change, make] : changes) {
+    EXPECT_EQ(Differences(lagging), 0) << "the first drawing, on the second screen";
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+      const auto& [change, make] = changes[index];
       make();
       for (int frame = 0; frame < 4; ++frame) {
         Frames(1);
         partial.Draw(*runtime);
       }
       EXPECT_EQ(Differences(), 0) << change;
+      if (index % 2 == 1) EXPECT_EQ(Differences(lagging), 0) << change << ", on the second screen";
     }
   }
 
@@ -108,6 +115,7 @@ class PartialRedraw : public EngineTest, public testing::WithParamInterface<Scre
   Node& rows = list.AddChild("rows", Top(1600));
   Node& dialog = paper.AddChild("dialog", Fill(120));
   Offscreen partial{host, GetParam().width, GetParam().height, GetParam().format};
+  Offscreen lagging{host, GetParam().width, GetParam().height, GetParam().format};
 };
 
 TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
@@ -151,6 +159,13 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShows) {
       {"a row that leaves the list", [&] { rows.Child(2).Destroy(); }},
       {"a row that goes to the top", [&] { rows.Child(5).SetSiblingIndex(0); }},
       {"a picture that moves into the list", [&] { card.MoveUnder(rows); }},
+      {"a picture that moves out of a row", [&] { rows.Child(4).Child(0).MoveUnder(badge); }},
+      {"a list that narrows, and its rows with it",
+       [&] {
+         list.SetSizeDelta(list.SizeDelta() - Vec2{90, 0});
+       }},
+      {"a row's button held down", [&] { runtime->PointerDown(rows.Child(6).WorldBounds().Center()); }},
+      {"a row's button let go", [&] { runtime->PointerUp(rows.Child(6).WorldBounds().Center()); }},
       {"a colour that changes under the list's clip",
        [&] { rows.Child(0).Child(0).Require<Image>().SetColor(kRed); }},
       {"a dialog that opens", [&] { dialog.Show(); }},

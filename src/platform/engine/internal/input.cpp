@@ -70,7 +70,7 @@ void Input::PointerDown(Vec2 point) {
   press_ = Press{point, point, hit, nullptr, nullptr};
   if (!CanOperate(control)) return;
   press_->control = control;
-  if (control->showsState) graph_.NoteChange();
+  if (control->showsState) graph_.NoteChange(control->node());
   control->FollowPointer(point);
 }
 
@@ -103,7 +103,7 @@ void Input::CancelPress() {
 }
 
 void Input::ReleaseControl() {
-  if (press_->control && press_->control->showsState) graph_.NoteChange();
+  if (press_->control && press_->control->showsState) graph_.NoteChange(press_->control->node());
   press_->control = nullptr;
 }
 

@@ -18,6 +18,11 @@ void SceneGraph::SwitchScene(std::unique_ptr<Node> root) {
   next.RefreshShown();
 }
 
+void SceneGraph::NoteChange(const Node& node) {
+  ++revision_;
+  for (const Node* at = &node; at != nullptr; at = at->parent_) at->changedAt_ = revision_;
+}
+
 bool SceneGraph::CreatedEarlier(const Component* left, const Component* right) {
   return left->creationOrder_ < right->creationOrder_;
 }

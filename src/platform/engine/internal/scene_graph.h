@@ -23,7 +23,10 @@ class SceneGraph {
 
   // Grows with each change to anything shown.
   std::uint64_t revision() const { return revision_; }
-  void NoteChange() { ++revision_; }
+  // A change that no node's own paint shows, such as which field has the keyboard.
+  void NoteChange() { everythingChangedAt_ = ++revision_; }
+  // A change to how this node, or anything under it, is painted.
+  void NoteChange(const Node& node);
 
   std::uint64_t NextCreationOrder() { return ++creations_; }
   void NoteShown(Component& component);
@@ -47,15 +50,18 @@ class SceneGraph {
 
  private:
   using Stroke = PaintMemory::Stroke;
+  using Walked = PaintMemory::Walked;
+  using Cover = PaintMemory::Cover;
+  struct Walk;
 
   static bool CreatedEarlier(const Component* left, const Component* right);
   static void CollectShown(Node& node, std::vector<Node*>& nodes);
-  // Calls visit(node, area) for each node that would be drawn, back to front.
-  template <class Visit>
-  static void WalkDrawn(const Node& node, PaintArea area, const Visit& visit);
+  // Gathers the strokes of the node and those under it, back to front; `record` is its place in the last
+  // walk, if it was there.
+  void WalkDrawn(const Node& node, const PaintArea& inherited, std::size_t record, Walk& walk) const;
   // Each component that would be drawn, back to front, with those that opaque pictures hide, and the
-  // largest of those pictures. About `expected` of them.
-  std::vector<Stroke> Strokes(Painter& painter, std::size_t expected, Rect& paintedOver) const;
+  // largest of those pictures. The walk is kept in `memory`, for the next.
+  std::vector<Stroke> Strokes(Painter& painter, PaintMemory& memory, Rect& paintedOver) const;
   struct Changes {
     Damage all;
     // What changed but for the overlays.
@@ -86,4 +92,5 @@ class SceneGraph {
   std::vector<std::unique_ptr<Node>> destroyed_;
   std::uint64_t creations_ = 0;
   std::uint64_t revision_ = 1;
+  std::uint64_t everythingChangedAt_ = 1;
 };

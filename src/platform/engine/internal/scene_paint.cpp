@@ -11,6 +11,7 @@
 namespace {
 
 constexpr Rect kCanvas{{}, kCanvasSize};
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 // Past this share of the canvas, painting the parts that changed one by one costs more than painting all.
 constexpr float kLargestShareInParts = 0.5f;
 
@@ -115,93 +116,178 @@ bool StaysInside(const Component& component) {
 
 }  // namespace
 
-template <class Visit>
-void SceneGraph::WalkDrawn(const Node& node, PaintArea area, const Visit& visit) {
+// What a walk of the scene gathers, and the last walk, from which it takes whatever has not changed.
+struct SceneGraph::Walk {
+  // The record of the node among the children of a node that the last walk found, from `cursor` on to
+  // `end`, and the cursor moved past it; none if it was not there.
+  std::size_t Find(const Node& node, std::size_t& cursor, std::size_t end) const {
+    for (std::size_t at = cursor; at < end; at = before.walked_[at].end) {
+      if (before.walked_[at].node == &node) {
+        cursor = before.walked_[at].end;
+        return at;
+      }
+    }
+    return kNone;
+  }
+
+  // Nothing under the node has changed since the last walk, which handed it the same area. The caret of
+  // the field that has the keyboard is no part of the tree, so the way to it is walked afresh.
+  bool IsUnchanged(const Node& node, const PaintArea& inherited, std::size_t record) const {
+    return mayReuse && node.changedAt_ <= before.walkedAt_ && before.walked_[record].inherited == inherited &&
+           std::ranges::find(toFocus, &node) == toFocus.end();
+  }
+
+  // The node and all under it, as the last walk found them.
+  void Reuse(std::size_t record) {
+    const std::vector<Walked>& walked = before.walked_;
+    const Walked& first = walked[record];
+    const bool isLast = first.end == walked.size();
+    const std::size_t strokesEnd = isLast ? before.strokes_.size() : walked[first.end].firstStroke;
+    const std::size_t coversEnd = isLast ? before.covers_.size() : walked[first.end].firstCover;
+    const std::size_t nodesBase = nodes.size();
+    const std::size_t strokesBase = strokes.size();
+    const std::size_t coversBase = covers.size();
+    for (std::size_t at = record; at < first.end; ++at) {
+      Walked node = walked[at];
+      node.firstStroke = strokesBase + (node.firstStroke - first.firstStroke);
+      node.firstCover = coversBase + (node.firstCover - first.firstCover);
+      node.end = nodesBase + (node.end - record);
+      nodes.push_back(node);
+    }
+    for (std::size_t at = first.firstCover; at < coversEnd; ++at) {
+      const Cover& cover = before.covers_[at];
+      covers.push_back({nodesBase + (cover.drawnAs - record), cover.rect});
+    }
+    for (std::size_t at = first.firstStroke; at < strokesEnd; ++at) {
+      Stroke& stroke = strokes.emplace_back(before.strokes_[at]);
+      stroke.area.clip = stroke.walkedClip;
+      stroke.hidden = false;
+      stroke.reach = {};
+      stroke.slot = at;
+    }
+  }
+
+  Painter& painter;
+  const PaintMemory& before;
+  bool mayReuse;
+  const Component* focused;
+  std::vector<const Node*> toFocus = {};
+  std::vector<Stroke> strokes = {};
+  std::vector<Walked> nodes = {};
+  std::vector<Cover> covers = {};
+};
+
+void SceneGraph::WalkDrawn(const Node& node, const PaintArea& inherited, std::size_t record,
+                           Walk& walk) const {
   if (!node.shown_) return;
+  if (record != kNone && walk.IsUnchanged(node, inherited, record)) return walk.Reuse(record);
   // Nodes and components lie far apart in memory: asking for all of a node's at once waits for them once.
   for (const auto& component : node.components_) __builtin_prefetch(component.get());
   for (const auto& child : node.children_) __builtin_prefetch(child.get());
+  PaintArea area = inherited;
   for (const auto& component : node.components_) area.tint = area.tint * component->PaintTint();
   if (area.tint.a <= 0) return;
 
   area.rect = node.LocalRect();
   area.toCanvas = area.toCanvas * node.LocalToParent();
-  visit(node, area);
+  const std::size_t index = walk.nodes.size();
+  const Rect bounds = area.toCanvas.Bounds(area.rect);
+  walk.nodes.push_back({&node, inherited, bounds, walk.strokes.size(), walk.covers.size(), kNone});
+  if (const std::optional<Rect> cover = OpaqueCover(node, area, bounds, walk.painter))
+    walk.covers.push_back({index, *cover});
+  const Input& input = Launch::Current().input;
+  // Where the node's own strokes stood in the last walk, if it was there.
+  const std::vector<Stroke>& before = walk.before.strokes_;
+  std::size_t slot = record != kNone ? walk.before.walked_[record].firstStroke : kNone;
+  const std::size_t slotsEnd = record == kNone || record + 1 == walk.before.walked_.size()
+                                   ? before.size()
+                                   : walk.before.walked_[record + 1].firstStroke;
+  for (const auto& component : node.components_) {
+    const std::optional<std::size_t> caret =
+        component.get() == walk.focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
+    const bool wasThere = slot < slotsEnd && before[slot].component == component.get();
+    Stroke& stroke = walk.strokes.emplace_back(Stroke{.component = component.get(),
+                                                      .look = component->look_,
+                                                      .area = area,
+                                                      .caret = caret,
+                                                      .isOverlay = IsOverlay(*component),
+                                                      .slot = wasThere ? slot : kNone});
+    if (wasThere) ++slot;
+    if (const Image* image = As<Image>(*component)) Crop(*image, stroke.area);
+    stroke.walkedClip = stroke.area.clip;
+  }
 
   if (node.clips_) area.clip = area.clip.Intersection(area.toCanvas.Bounds(area.rect));
-  if (area.clip.IsEmpty()) return;
-  for (const auto& child : node.children_) WalkDrawn(*child, area, visit);
+  if (!area.clip.IsEmpty()) {
+    std::size_t cursor = record != kNone ? record + 1 : kNone;
+    const std::size_t end = record != kNone ? walk.before.walked_[record].end : kNone;
+    for (const auto& child : node.children_)
+      WalkDrawn(*child, area, cursor != kNone ? walk.Find(*child, cursor, end) : kNone, walk);
+  }
+  walk.nodes[index].end = walk.nodes.size();
 }
 
 // A full screen, such as the kitchen, hides what lies under it, and a software renderer would spend much of
-// the frame on pictures that it then paints over.
-std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, std::size_t expected,
+// the frame on pictures that it then paints over. What has not changed since the last walk is taken from
+// it, since walking nodes that lie far apart in memory costs a partial frame much of its time.
+std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, PaintMemory& memory,
                                                      Rect& paintedOver) const {
-  struct Cover {
-    std::size_t drawnAs;
-    Rect rect;
-  };
-  struct DrawnNode {
-    std::size_t drawnAs;
-    std::size_t firstStroke;
-    Rect bounds;
-  };
-  std::vector<Stroke> strokes;
-  std::vector<Cover> covers;
-  std::vector<DrawnNode> nodes;
-  strokes.reserve(expected);
-  nodes.reserve(expected);
-  const Input& input = Launch::Current().input;
-  const Component* focused = input.Focused() != nullptr ? input.Focused()->label.Get() : nullptr;
-  const auto collect = [&](const Node& node, const PaintArea& area) {
-    const Rect bounds = area.toCanvas.Bounds(area.rect);
-    if (const std::optional<Rect> cover = OpaqueCover(node, area, bounds, painter))
-      covers.push_back({nodes.size(), *cover});
-    nodes.push_back({nodes.size(), strokes.size(), bounds});
-    for (const auto& component : node.components_) {
-      const std::optional<std::size_t> caret =
-          component.get() == focused ? input.CaretIn(*As<Text>(*component)) : std::nullopt;
-      strokes.push_back({component.get(), component->look_, area, caret, false, IsOverlay(*component), {}});
-      if (const Image* image = As<Image>(*component)) Crop(*image, strokes.back().area);
-    }
-  };
+  const InputField* field = Launch::Current().input.Focused();
+  const Component* focused = field != nullptr ? field->label.Get() : nullptr;
+  Walk walk{painter, memory, !memory.isBlank_ && memory.walkedAt_ >= everythingChangedAt_, focused};
+  for (const Node* node = focused != nullptr ? &focused->node() : nullptr; node != nullptr;
+       node = node->parent_)
+    walk.toFocus.push_back(node);
+  walk.strokes.reserve(memory.strokes_.size());
+  walk.nodes.reserve(memory.walked_.size());
   const PaintArea whole{kCanvas, Affine{}, kCanvas, kWhite};
-  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()}) WalkDrawn(*root, whole, collect);
+  std::size_t cursor = 0;
+  for (const Node* root : {sceneRoot_.get(), persistentRoot_.get()})
+    WalkDrawn(*root, whole, walk.Find(*root, cursor, memory.walked_.size()), walk);
+
+  std::vector<Stroke>& strokes = walk.strokes;
+  const std::vector<Walked>& nodes = walk.nodes;
+  const std::vector<Cover>& covers = walk.covers;
   paintedOver = {};
   for (const Cover& cover : covers) {
     if (cover.rect.Area() > paintedOver.Area()) paintedOver = cover.rect;
   }
 
-  const auto isHidden = [&](const DrawnNode& node) {
-    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover) {
-      if (Encloses(cover->rect, node.bounds)) return true;
+  const auto isHidden = [&](std::size_t drawnAs) {
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > drawnAs; ++cover) {
+      if (Encloses(cover->rect, nodes[drawnAs].bounds)) return true;
     }
     return false;
   };
   // A fill that a cover only partly hides is drawn only where it shows: a fill's pixels, unlike a scaled
   // picture's, do not depend on its clip.
-  const auto uncovered = [&](const DrawnNode& node, const PaintArea& area) {
+  const auto uncovered = [&](std::size_t drawnAs, const PaintArea& area) {
     const Rect margin{Vec2{} - kFillOverhang, kFillOverhang};
-    Rect shown = area.clip.Intersection({node.bounds.min + margin.min, node.bounds.max + margin.max});
-    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > node.drawnAs; ++cover)
+    const Rect& bounds = nodes[drawnAs].bounds;
+    Rect shown = area.clip.Intersection({bounds.min + margin.min, bounds.max + margin.max});
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->drawnAs > drawnAs; ++cover)
       shown = LeftUncovered(shown, cover->rect);
     return shown;
   };
-  for (std::size_t i = 0; i < nodes.size() && !covers.empty(); ++i) {
+  // Covers come in the order in which they are drawn, and hide only what was drawn before them.
+  for (std::size_t i = 0; !covers.empty() && i < covers.back().drawnAs; ++i) {
     const std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstStroke : strokes.size();
-    const bool hidden = isHidden(nodes[i]);
+    const bool hidden = isHidden(i);
     for (std::size_t index = nodes[i].firstStroke; index < end; ++index) {
       Stroke& stroke = strokes[index];
       if (hidden) {
         stroke.hidden = StaysInside(*stroke.component);
       } else if (IsFill(*stroke.component)) {
-        const Rect shown = uncovered(nodes[i], stroke.area);
+        const Rect shown = uncovered(i, stroke.area);
         stroke.hidden = shown.IsEmpty();
         stroke.area.clip = shown;
       }
     }
   }
-  return strokes;
+  memory.walked_ = std::move(walk.nodes);
+  memory.covers_ = std::move(walk.covers);
+  memory.walkedAt_ = revision_;
+  return std::move(walk.strokes);
 }
 
 PaintReach SceneGraph::Measure(Painter& painter, const Stroke& stroke, bool draws) {
@@ -252,7 +338,7 @@ SceneGraph::Changes SceneGraph::Compare(Painter& painter, const std::vector<Stro
   std::size_t firstInOrder = 0;
   for (std::size_t i = 0; i < now.size(); ++i) {
     Stroke& stroke = now[i];
-    const std::size_t slot = std::exchange(stroke.component->paintedAs_, i);
+    const std::size_t slot = stroke.slot;
     const bool wasPainted = slot < before.size() && before[slot].component == stroke.component && !kept[slot];
     if (wasPainted) {
       kept[slot] = true;
@@ -323,16 +409,13 @@ void SceneGraph::PaintStrokes(Painter& painter, const std::vector<Stroke>& strok
 
 void SceneGraph::Paint(Painter& painter, PaintMemory& memory) const {
   Rect paintedOver;
-  std::vector<Stroke> strokes = Strokes(painter, memory.strokes_.size(), paintedOver);
+  std::vector<Stroke> strokes = Strokes(painter, memory, paintedOver);
   const Changes changes = memory.isBlank_ ? Changes() : Compare(painter, memory.strokes_, strokes);
   const bool hadBackdrop = std::exchange(memory.hasBackdrop_, false);
   if (memory.isBlank_ || changes.all.Area() > kLargestShareInParts * kCanvas.Area()) {
     painter.BeginRegion(kCanvas, paintedOver);
-    for (std::size_t i = 0; i < strokes.size(); ++i) {
-      Stroke& stroke = strokes[i];
-      stroke.component->paintedAs_ = i;
+    for (Stroke& stroke : strokes)
       stroke.reach = stroke.hidden ? PaintReach{} : Measure(painter, stroke, true);
-    }
   } else if (const Painter::Backdrop backdrop =
                  PaintsOverBackdrop(strokes, hadBackdrop) ? painter.BeginBackdrop() : Painter::Backdrop::None;
              backdrop != Painter::Backdrop::None) {
