@@ -2,12 +2,20 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/desktop/sdl.h"
 
 namespace {
 
 constexpr int kValues = 256;
 constexpr int kPixelBytes = 4;
+constexpr int kPixelsAtOnce = 4;
+
+// x / 255, rounded down, for any product of two bytes, as four pixels at a time work it out.
+constexpr unsigned DivideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 }  // namespace
 
@@ -35,6 +43,16 @@ std::optional<SolidBlend> SolidBlend::Of(Uint32 format, SDL_Color color) {
     std::memcpy(bytes.data(), &pixels[value], kPixelBytes);
     for (int place = 0; place < kPixelBytes; ++place) blend.bytes_[place][value] = bytes[place];
   }
+  blend.isLinear_ = true;
+  for (int place = 0; place < kPixelBytes; ++place) {
+    const std::array<Uint8, kValues>& table = blend.bytes_[place];
+    blend.offsets_[place] = table[0];
+    blend.scales_[place] = static_cast<Uint8>(table[kValues - 1] - table[0]);
+    for (unsigned value = 0; value < kValues; ++value) {
+      const unsigned linear = DivideBy255(value * blend.scales_[place]) + blend.offsets_[place];
+      blend.isLinear_ = blend.isLinear_ && linear == table[value];
+    }
+  }
   return blend;
 }
 
@@ -49,12 +67,40 @@ void SolidBlend::Over(SDL_Surface& surface, SDL_Rect area) const {
   for (int y = area.y; y < area.y + area.h; ++y) {
     Uint8* byte = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
                   static_cast<std::ptrdiff_t>(area.x) * kPixelBytes;
-    for (Uint8* end = byte + static_cast<std::ptrdiff_t>(area.w) * kPixelBytes; byte != end;
-         byte += kPixelBytes) {
-      byte[0] = bytes_[0][byte[0]];
-      byte[1] = bytes_[1][byte[1]];
-      byte[2] = bytes_[2][byte[2]];
-      byte[3] = bytes_[3][byte[3]];
+    int left = area.w;
+#if defined(__SSE2__)
+    if (isLinear_) {
+      const auto bytes = [](const std::array<Uint8, kPixelBytes>& each) {
+        return _mm_setr_epi16(each[0], each[1], each[2], each[3], each[0], each[1], each[2], each[3]);
+      };
+      const __m128i scales = bytes(scales_);
+      const __m128i offsets = bytes(offsets_);
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i one = _mm_set1_epi16(1);
+      const auto blend = [&](__m128i products) {
+        products = _mm_mullo_epi16(products, scales);
+        const __m128i quotients =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)), 8);
+        return _mm_add_epi16(quotients, offsets);
+      };
+      for (; left >= kPixelsAtOnce; left -= kPixelsAtOnce, byte += kPixelsAtOnce * kPixelBytes) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(byte));
+        const __m128i low = blend(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(byte), _mm_packus_epi16(low, high));
+      }
     }
+#endif
+    Look(byte, left);
+  }
+}
+
+void SolidBlend::Look(Uint8* byte, int count) const {
+  for (Uint8* end = byte + static_cast<std::ptrdiff_t>(count) * kPixelBytes; byte != end;
+       byte += kPixelBytes) {
+    byte[0] = bytes_[0][byte[0]];
+    byte[1] = bytes_[1][byte[1]];
+    byte[2] = bytes_[2][byte[2]];
+    byte[3] = bytes_[3][byte[3]];
   }
 }

@@ -18,8 +18,16 @@ class SolidBlend {
   void Over(SDL_Surface& surface, SDL_Rect area) const;
 
  private:
+  // The bytes of `count` pixels from `byte` on, each through its table.
+  void Look(Uint8* byte, int count) const;
+
   Uint32 format_ = 0;
   SDL_Color color_{};
   // What each byte of a pixel becomes, by the byte's place in the pixel.
   std::array<std::array<Uint8, 256>, 4> bytes_{};
+  // When each table is a byte v becoming v * scale / 255 + offset, with the division rounded down, as a
+  // blend's are: then four pixels at a time are worked out instead of looked up.
+  bool isLinear_ = false;
+  std::array<Uint8, 4> scales_{};
+  std::array<Uint8, 4> offsets_{};
 };

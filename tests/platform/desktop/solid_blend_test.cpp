@@ -41,28 +41,31 @@ bool SamePixels(const SDL_Surface& one, const SDL_Surface& other) {
 }
 
 // The blend must leave every byte as the software renderer's own fill leaves it, the pixels outside the
-// area untouched, whatever lay there and whatever the colour.
+// area untouched, whatever lay there and whatever the colour. Rows are blended four pixels at a time, and
+// the rest one by one.
 TEST(SolidBlend, LeavesEveryPixelAsTheSoftwareRendererDoes) {
   std::mt19937 random(18);
-  const SDL_Rect area{3, 2, 40, kHeight};  // runs off the bottom
-  for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
-    for (const SDL_Color color : {SDL_Color{0, 0, 0, 128}, SDL_Color{20, 30, 60, 1},
-                                  SDL_Color{250, 5, 99, 254}, SDL_Color{255, 255, 255, 77}}) {
-      SdlOwned<SDL_Surface> expected = RandomSurface(format, random);
-      SdlOwned<SDL_Surface> blended = Copy(*expected);
-      {
-        SdlOwned<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(expected.get()), "renderer");
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer.get(), &area);
-        SDL_RenderFlush(renderer.get());
+  // One runs off the bottom, one has three pixels over.
+  for (const SDL_Rect area : {SDL_Rect{3, 2, 40, kHeight}, SDL_Rect{1, 0, 59, 7}}) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+      for (const SDL_Color color : {SDL_Color{0, 0, 0, 128}, SDL_Color{20, 30, 60, 1},
+                                    SDL_Color{250, 5, 99, 254}, SDL_Color{255, 255, 255, 77}}) {
+        SdlOwned<SDL_Surface> expected = RandomSurface(format, random);
+        SdlOwned<SDL_Surface> blended = Copy(*expected);
+        {
+          SdlOwned<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(expected.get()), "renderer");
+          SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+          SDL_RenderFillRect(renderer.get(), &area);
+          SDL_RenderFlush(renderer.get());
+        }
+        const std::optional<SolidBlend> blend = SolidBlend::Of(format, color);
+        ASSERT_TRUE(blend.has_value()) << SDL_GetPixelFormatName(format) << SDL_GetError();
+        EXPECT_TRUE(blend->IsFor(format, color));
+        blend->Over(*blended, area);
+        EXPECT_TRUE(SamePixels(*expected, *blended))
+            << SDL_GetPixelFormatName(format) << " alpha " << int{color.a} << " width " << area.w;
       }
-      const std::optional<SolidBlend> blend = SolidBlend::Of(format, color);
-      ASSERT_TRUE(blend.has_value()) << SDL_GetPixelFormatName(format) << SDL_GetError();
-      EXPECT_TRUE(blend->IsFor(format, color));
-      blend->Over(*blended, area);
-      EXPECT_TRUE(SamePixels(*expected, *blended))
-          << SDL_GetPixelFormatName(format) << " alpha " << int{color.a};
     }
   }
 }
