@@ -168,7 +168,7 @@ bool Blitter::Note(const SDL_Rect& area, bool isIndivisible, int blur) {
 void Blitter::Fill(const SDL_Rect& area, Color color) {
   if (area.w <= 0 || area.h <= 0 || !Note(area, false, 0)) return;
   const Pixel pixel = Pixel::Of(color);
-  if (pixel.a != SDL_ALPHA_OPAQUE && BlendOnTarget(area, pixel)) return;
+  if (pixel.a == SDL_ALPHA_OPAQUE ? FillOnTarget(area, pixel) : BlendOnTarget(area, pixel)) return;
   SDL_SetRenderDrawBlendMode(&renderer_,
                              pixel.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(&renderer_, pixel.r, pixel.g, pixel.b, pixel.a);
@@ -225,6 +225,28 @@ SDL_Surface* Blitter::Target() const {
   if (surface_ != nullptr) return surface_;
   SDL_Window* window = SDL_RenderGetWindow(&renderer_);
   return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+// The software renderer fills with stores that pass the cache by, so that what is then drawn over the fill,
+// as most is, waits for memory.
+bool Blitter::FillOnTarget(const SDL_Rect& area, Pixel pixel) {
+  if (area.w * area.h < kLeastBlendOnTarget) return false;
+  SDL_Surface* target = Target();
+  if (target == nullptr || target->format->BytesPerPixel != sizeof(Uint32)) return false;
+  SDL_Rect inClip{};
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  if (SDL_IntersectRect(&area, &clip_, &inClip) != SDL_TRUE ||
+      SDL_IntersectRect(&inClip, &whole, &inClip) != SDL_TRUE)
+    return true;
+  // What the renderer still holds must reach the surface first.
+  SDL_RenderFlush(&renderer_);
+  const Uint32 value = SDL_MapRGBA(target->format, pixel.r, pixel.g, pixel.b, pixel.a);
+  for (int y = inClip.y; y < inClip.y + inClip.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * target->pitch);
+    std::fill_n(row + inClip.x, inClip.w, value);
+  }
+  return true;
 }
 
 bool Blitter::BlendOnTarget(const SDL_Rect& area, Pixel pixel) {

@@ -76,6 +76,8 @@ class Blitter {
   // Notes a stroke's pixels, and `blur` more around them, while measuring; false when it is not to be drawn.
   bool Note(const SDL_Rect& area, bool isIndivisible, int blur);
   bool IsCutOtherwise(bool isScaledUpright, SDL_RendererFlip flip) const;
+  // Lays an opaque colour straight on the target; false if that cannot be done.
+  bool FillOnTarget(const SDL_Rect& area, Pixel pixel);
   // Lays a translucent colour straight on the target; false if that cannot be done.
   bool BlendOnTarget(const SDL_Rect& area, Pixel pixel);
   // Lays a faded, unscaled copy straight on the target; false if that cannot be done.
