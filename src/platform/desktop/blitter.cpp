@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/desktop/byte_math.h"
+
 namespace {
 
 // Transparent pixels around each texture, into which the filter fades its edges.
@@ -24,6 +26,41 @@ constexpr std::size_t kMostBlends = 4;
 constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
 
 SDL_Rect InsideBorder(SDL_Rect part) { return {part.x + kBorder, part.y + kBorder, part.w, part.h}; }
+
+// A source pixel of a faded copy over a pixel without alpha.
+Uint32 Faded(Uint32 pixel, Uint32 under, Uint32 fade) {
+  const Uint32 a = DivideBy255((pixel >> 24) * fade);
+  const Uint32 left = 255 - a;
+  const auto blend = [&](int shift) {
+    return DivideBy255(((pixel >> shift) & 0xFF) * a) + DivideBy255(((under >> shift) & 0xFF) * left);
+  };
+  return (blend(16) << 16) | (blend(8) << 8) | blend(0);
+}
+
+#if defined(__SSE2__)
+constexpr int kFadedAtOnce = 4;
+
+// Four of them, two in each half of a register of sixteen-bit lanes.
+void FadeFour(const Uint32* from, Uint32* to, Uint8 fade) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fades = _mm_set1_epi16(fade);
+  const __m128i opaque = _mm_set1_epi16(255);
+  const auto blend = [&](__m128i pixels, __m128i under) {
+    // Each pixel's alpha, faded, in all four of its lanes.
+    __m128i alphas = DivideBy255(_mm_mullo_epi16(pixels, fades));
+    alphas =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(alphas, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(DivideBy255(_mm_mullo_epi16(pixels, alphas)),
+                         DivideBy255(_mm_mullo_epi16(under, _mm_sub_epi16(opaque, alphas))));
+  };
+  const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+  const __m128i low = blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero));
+  const __m128i high = blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero));
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_and_si128(_mm_packus_epi16(low, high), colours));
+}
+#endif
 
 // The pixels that a copy of that size, turned about its centre, touches.
 SDL_Rect TurnedBounds(const SDL_FRect& area, float degrees) {
@@ -272,7 +309,8 @@ bool Blitter::BlendOnTarget(const SDL_Rect& area, Pixel pixel) {
 }
 
 // Exactly as the software renderer blends a faded copy onto a surface without alpha, a pixel at a time, but
-// without its tests of what to do for each pixel, and passing over what is wholly transparent.
+// without its tests of what to do for each pixel. A pixel that lets all through, or nothing, comes out of the
+// same arithmetic as it would out of those tests, so four pixels at a time are worked out alike.
 bool Blitter::FadeOnTarget(const Piece& piece, const SDL_Rect& texels, const SDL_Rect& area, Uint8 alpha) {
   SDL_Surface* target = Target();
   if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888) return false;
@@ -286,7 +324,6 @@ bool Blitter::FadeOnTarget(const Piece& piece, const SDL_Rect& texels, const SDL
   if (SDL_LockTexture(piece.texture.get(), nullptr, &source, &sourcePitch) != 0) return false;
   // What the renderer still holds must reach the surface first.
   SDL_RenderFlush(&renderer_);
-  const Uint32 fade = alpha;
   for (int y = 0; y < visible.h; ++y) {
     const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source) +
                                                        (texels.y + visible.y - area.y + y) * sourcePitch) +
@@ -294,28 +331,11 @@ bool Blitter::FadeOnTarget(const Piece& piece, const SDL_Rect& texels, const SDL
     auto* to =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (visible.y + y) * target->pitch) +
         visible.x;
-    for (int x = 0; x < visible.w; ++x) {
-      const Uint32 pixel = from[x];
-      if ((pixel >> 24) == 0) {
-        to[x] &= 0x00FFFFFF;
-        continue;
-      }
-      const Uint32 a = (pixel >> 24) * fade / 255;
-      Uint32 r = (pixel >> 16) & 0xFF;
-      Uint32 g = (pixel >> 8) & 0xFF;
-      Uint32 b = pixel & 0xFF;
-      if (a < 255) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
-      }
-      const Uint32 under = to[x];
-      const Uint32 left = 255 - a;
-      r += left * ((under >> 16) & 0xFF) / 255;
-      g += left * ((under >> 8) & 0xFF) / 255;
-      b += left * (under & 0xFF) / 255;
-      to[x] = (r << 16) | (g << 8) | b;
-    }
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + kFadedAtOnce <= visible.w; x += kFadedAtOnce) FadeFour(from + x, to + x, alpha);
+#endif
+    for (; x < visible.w; ++x) to[x] = Faded(from[x], to[x], alpha);
   }
   SDL_UnlockTexture(piece.texture.get());
   return true;

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/desktop/byte_math.h"
 #include "platform/desktop/sdl.h"
 
 namespace {
@@ -13,9 +10,6 @@ namespace {
 constexpr int kValues = 256;
 constexpr int kPixelBytes = 4;
 constexpr int kPixelsAtOnce = 4;
-
-// x / 255, rounded down, for any product of two bytes, as four pixels at a time work it out.
-constexpr unsigned DivideBy255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 }  // namespace
 
@@ -76,12 +70,8 @@ void SolidBlend::Over(SDL_Surface& surface, SDL_Rect area) const {
       const __m128i scales = bytes(scales_);
       const __m128i offsets = bytes(offsets_);
       const __m128i zero = _mm_setzero_si128();
-      const __m128i one = _mm_set1_epi16(1);
-      const auto blend = [&](__m128i products) {
-        products = _mm_mullo_epi16(products, scales);
-        const __m128i quotients =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)), 8);
-        return _mm_add_epi16(quotients, offsets);
+      const auto blend = [&](__m128i bytes) {
+        return _mm_add_epi16(DivideBy255(_mm_mullo_epi16(bytes, scales)), offsets);
       };
       for (; left >= kPixelsAtOnce; left -= kPixelsAtOnce, byte += kPixelsAtOnce * kPixelBytes) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(byte));
