@@ -240,6 +240,8 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
          counter.SetAnchoredPosition(counter.AnchoredPosition() + Vec2{37, 0});
        }},
       {"a tray that turns", [&] { tray.SetRotation(-7); }},
+      // The kitchen is taken whole from the last frame, but it is drawn sooner than it was.
+      {"a row that leaves the list under the kitchen", [&] { rows.Child(6).Destroy(); }},
       {"a name that is typed",
        [&] {
          field.Select();
