@@ -14,7 +14,9 @@ constexpr double kClockRounding = 1e-6;
 }  // namespace
 
 void Control::SetInteractable(bool interactable) {
-  if (std::exchange(interactable_, interactable) != interactable && showsState) RequestPaint();
+  if (std::exchange(interactable_, interactable) == interactable) return;
+  if (showsState) RequestPaint();
+  Launch::Current().input.NoteInteractable(*this);
 }
 
 Color Control::PaintTint() const {

@@ -198,6 +198,8 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
   Node& tray = kitchen.AddChild("tray", Centered(300, 80).Moved(0, -300));
   tray.Add<Image>(kGreen.WithAlpha(0.8f), 24).node().SetRotation(12);
   auto& field = kitchen.AddChild("field", Top(100, 200).Inset(80, 0)).Add<InputField>();
+  // As the game's text fields, it looks the same whether it can be typed in or not.
+  field.showsState = false;
   field.label = field.node().AddChild("label").Add<Text>(TextStyle{.size = 50});
   field.placeholder = field.node().AddChild("placeholder");
   Node& tag = rows.Child(1).AddChild("tag", Right(300).Moved(60, 0));
@@ -238,12 +240,20 @@ TEST_P(PartialRedraw, ShowsWhatAWholeRedrawShowsUnderCoversAndDims) {
          counter.SetAnchoredPosition(counter.AnchoredPosition() + Vec2{37, 0});
        }},
       {"a tray that turns", [&] { tray.SetRotation(-7); }},
+      // The kitchen is taken whole from the last frame, but it is drawn sooner than it was.
+      {"a row that leaves the list under the kitchen", [&] { rows.Child(6).Destroy(); }},
       {"a name that is typed",
        [&] {
          field.Select();
          runtime->TypeText("Orvia");
        }},
       {"a caret that goes home", [&] { runtime->PressKey(Key::Home); }},
+      {"a field that is shut while it has the keyboard, and its caret goes",
+       [&] {
+         field.SetInteractable(false);
+         EXPECT_TRUE(runtime->NeedsPaint());
+       }},
+      {"a field that opens again", [&] { field.SetInteractable(true); }},
       {"a kitchen that moves by a fraction",
        [&] {
          kitchen.SetAnchoredPosition(kitchen.AnchoredPosition() + Vec2{-3.3f, 11.7f});

@@ -39,6 +39,11 @@ class Input {
   InputField* Focused() const;
   void Focus(InputField* field);
   void Unfocus(const InputField& field);
+  // The field that has the keyboard shows its caret only while it can be typed in, whether or not it shows
+  // its state otherwise.
+  void NoteInteractable(const Control& control) {
+    if (focused_.Get() == &control) graph_.NoteChange();
+  }
   void TypeText(std::string_view utf8) const;
   void PressKey(Key key);
   std::optional<std::size_t> CaretIn(const Text& label) const;
