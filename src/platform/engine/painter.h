@@ -116,7 +116,8 @@ class PaintMemory {
   std::vector<Stroke> strokes_;
   std::vector<Walked> walked_;
   std::vector<Cover> covers_;
-  // The scene's revision when it was walked.
+  // The scene, and its revision, when it was walked.
+  std::uint64_t walkedScene_ = 0;
   std::uint64_t walkedAt_ = 0;
   bool isBlank_ = true;
   // The painter's backdrop holds all but the overlays, as last painted.

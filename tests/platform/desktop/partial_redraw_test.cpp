@@ -417,4 +417,22 @@ TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
   EXPECT_EQ(changedArea(), 20 * 20) << "only the part of a bar that it fills anew";
 }
 
+// A window outlives the launches that it shows, whose scenes count their changes each from the start, and
+// whose nodes may come to lie where the last one's lay.
+TEST_F(Repainting, TakesNothingFromTheLastLaunchesScene) {
+  Offscreen screen{host, 540, 960};
+  const auto show = [&](const char* words) {
+    Node& paper = root().AddChild("paper");
+    paper.Add<Image>(kWhite);
+    paper.AddChild("label", Centered(600, 200)).Add<Text>(TextStyle{.size = 60}, words);
+    screen.Draw(*runtime);
+  };
+  show("One");
+  Launch();
+  show("Two");
+  Offscreen whole{host, 540, 960};
+  whole.DrawWhole(*runtime);
+  EXPECT_EQ(screen.Pixels(), whole.Pixels());
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include "platform/engine/log.h"
 
 SceneGraph::SceneGraph()
-    : sceneRoot_(std::make_unique<Node>("scene")), persistentRoot_(std::make_unique<Node>("persistent")) {
+    : sceneRoot_(std::make_unique<Node>("scene")),
+      persistentRoot_(std::make_unique<Node>("persistent")),
+      identity_(NewIdentity()) {
   for (Node* root : {sceneRoot_.get(), persistentRoot_.get()}) root->onCanvas_ = root->shown_ = true;
 }
 
@@ -16,6 +18,11 @@ void SceneGraph::SwitchScene(std::unique_ptr<Node> root) {
   Discard(std::exchange(sceneRoot_, std::move(root)));
   next.onCanvas_ = true;
   next.RefreshShown();
+}
+
+std::uint64_t SceneGraph::NewIdentity() {
+  static std::uint64_t graphs = 0;
+  return ++graphs;
 }
 
 void SceneGraph::NoteChange(const Node& node) {

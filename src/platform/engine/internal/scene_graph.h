@@ -80,6 +80,7 @@ class SceneGraph {
   static bool IsRecropped(const Stroke& before, const Stroke& now);
   // Grows the damage over each indivisible stroke that its edge would cut, overlays too if `withOverlays`.
   static void TakeIndivisibleWhole(Damage& damage, const std::vector<Stroke>& strokes, bool withOverlays);
+  static std::uint64_t NewIdentity();
   void Start(Component& component);
   void Broadcast(void (Component::*callback)()) const;
 
@@ -93,4 +94,7 @@ class SceneGraph {
   std::uint64_t creations_ = 0;
   std::uint64_t revision_ = 1;
   std::uint64_t everythingChangedAt_ = 1;
+  // Tells this scene from those of earlier launches, whose revisions were counted apart, to a memory that
+  // painted one of them.
+  std::uint64_t identity_;
 };

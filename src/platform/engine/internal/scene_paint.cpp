@@ -234,7 +234,9 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, PaintMemo
                                                      Rect& paintedOver) const {
   const InputField* field = Launch::Current().input.Focused();
   const Component* focused = field != nullptr ? field->label.Get() : nullptr;
-  Walk walk{painter, memory, !memory.isBlank_ && memory.walkedAt_ >= everythingChangedAt_, focused};
+  const bool mayReuse =
+      !memory.isBlank_ && memory.walkedScene_ == identity_ && memory.walkedAt_ >= everythingChangedAt_;
+  Walk walk{painter, memory, mayReuse, focused};
   for (const Node* node = focused != nullptr ? &focused->node() : nullptr; node != nullptr;
        node = node->parent_)
     walk.toFocus.push_back(node);
@@ -286,6 +288,7 @@ std::vector<PaintMemory::Stroke> SceneGraph::Strokes(Painter& painter, PaintMemo
   }
   memory.walked_ = std::move(walk.nodes);
   memory.covers_ = std::move(walk.covers);
+  memory.walkedScene_ = identity_;
   memory.walkedAt_ = revision_;
   return std::move(walk.strokes);
 }
