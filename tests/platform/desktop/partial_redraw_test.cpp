@@ -418,21 +418,22 @@ TEST_F(Repainting, CoversOnlyTheRectanglesThatChanged) {
 }
 
 // A window outlives the launches that it shows, whose scenes count their changes each from the start, and
-// whose nodes may come to lie where the last one's lay.
+// whose nodes may come to lie where the last one's lay: over a few launches, some do.
 TEST_F(Repainting, TakesNothingFromTheLastLaunchesScene) {
   Offscreen screen{host, 540, 960};
-  const auto show = [&](const char* words) {
+  for (const char* words : {"One", "Two", "Three", "Four", "Five", "Six"}) {
+    Launch();
     Node& paper = root().AddChild("paper");
     paper.Add<Image>(kWhite);
     paper.AddChild("label", Centered(600, 200)).Add<Text>(TextStyle{.size = 60}, words);
     screen.Draw(*runtime);
-  };
-  show("One");
-  Launch();
-  show("Two");
-  Offscreen whole{host, 540, 960};
-  whole.DrawWhole(*runtime);
-  EXPECT_EQ(screen.Pixels(), whole.Pixels());
+    Offscreen whole{host, 540, 960};
+    whole.DrawWhole(*runtime);
+    EXPECT_EQ(screen.Pixels(), whole.Pixels()) << words;
+    // Each launch counts more changes before it is drawn again than the next will have at first.
+    for (int step = 0; step < 100; ++step) paper.SetAnchoredPosition({static_cast<float>(step % 2), 0});
+    screen.Draw(*runtime);
+  }
 }
 
 }  // namespace
