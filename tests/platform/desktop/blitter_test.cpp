@@ -56,6 +56,30 @@ Bitmap RandomPicture(int width, int height, std::mt19937& random) {
   return picture;
 }
 
+// A fill as the blitter asks the renderer for one.
+void FillAlone(SDL_Renderer& renderer, const SDL_Rect& area, Color color) {
+  const Pixel pixel = Pixel::Of(color);
+  SDL_SetRenderDrawBlendMode(&renderer, pixel.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer, pixel.r, pixel.g, pixel.b, pixel.a);
+  SDL_RenderFillRect(&renderer, &area);
+}
+
+// The picture, faded, copied by the renderer itself.
+void CopyFadedAlone(SDL_Renderer& renderer, const Bitmap& picture, const SDL_Rect& area, Uint8 alpha) {
+  const Bitmap bordered = picture.WithTransparentBorder(kBorder);
+  SdlOwned<SDL_Texture> texture =
+      Own(SDL_CreateTexture(&renderer, Pixel::kFormat, SDL_TEXTUREACCESS_STREAMING, bordered.width(),
+                            bordered.height()),
+          "make a texture");
+  SDL_UpdateTexture(texture.get(), nullptr, &bordered.At(0, 0), bordered.Pitch());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture.get(), alpha);
+  const SDL_Rect texels{kBorder, kBorder, area.w, area.h};
+  SDL_RenderCopy(&renderer, texture.get(), &texels, &area);
+  // Before the texture goes.
+  SDL_RenderFlush(&renderer);
+}
+
 struct Stroke {
   SDL_Rect area;
   SDL_Rect clip;
@@ -103,19 +127,13 @@ class BlitterOnSurface : public testing::TestWithParam<Uint32> {
   std::mt19937 random_{31};
 };
 
-// Before and after each, small fills that the renderer keeps to itself until it flushes.
+// Between fills that the blitter leaves to the renderer.
 TEST_P(BlitterOnSurface, FillsOpaqueColoursAsTheRendererDoes) {
   const SDL_Rect small{20, 10, 9, 50};
   const Color under = Color::Hex(0x5AC828);
   const Color dim = under.WithAlpha(0.5f);
   for (const Stroke& stroke : kStrokes) {
     const Color color = Color::Hex(static_cast<std::uint32_t>(random_()));
-    const auto fill = [](SDL_Renderer& renderer, const SDL_Rect& area, Color color) {
-      const Pixel pixel = Pixel::Of(color);
-      SDL_SetRenderDrawBlendMode(&renderer, pixel.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(&renderer, pixel.r, pixel.g, pixel.b, pixel.a);
-      SDL_RenderFillRect(&renderer, &area);
-    };
     ExpectSamePixels(
         [&](Blitter& blitter) {
           blitter.SetClip({0, 0, kWidth, kHeight});
@@ -125,10 +143,10 @@ TEST_P(BlitterOnSurface, FillsOpaqueColoursAsTheRendererDoes) {
           blitter.Fill(small, dim);
         },
         [&](SDL_Renderer& renderer) {
-          fill(renderer, small, under);
+          FillAlone(renderer, small, under);
           SDL_RenderSetClipRect(&renderer, &stroke.clip);
-          fill(renderer, stroke.area, color);
-          fill(renderer, small, dim);
+          FillAlone(renderer, stroke.area, color);
+          FillAlone(renderer, small, dim);
         },
         "area " + std::to_string(stroke.area.x) + "," + std::to_string(stroke.area.y) + " " +
             std::to_string(stroke.area.w) + "x" + std::to_string(stroke.area.h));
@@ -150,20 +168,9 @@ TEST_P(BlitterOnSurface, FadesCopiesAsTheRendererDoes) {
             blitter.Copy(piece, {0, 0, stroke.area.w, stroke.area.h}, stroke.area);
           },
           [&](SDL_Renderer& renderer) {
-            SDL_SetRenderDrawColor(&renderer, 255, 255, 255, 255);
-            SDL_RenderFillRect(&renderer, &small);
-            const Bitmap bordered = picture.WithTransparentBorder(kBorder);
-            SdlOwned<SDL_Texture> texture =
-                Own(SDL_CreateTexture(&renderer, Pixel::kFormat, SDL_TEXTUREACCESS_STREAMING,
-                                      bordered.width(), bordered.height()),
-                    "make a texture");
-            SDL_UpdateTexture(texture.get(), nullptr, &bordered.At(0, 0), bordered.Pitch());
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(texture.get(), alpha);
-            const SDL_Rect texels{kBorder, kBorder, stroke.area.w, stroke.area.h};
+            FillAlone(renderer, small, kWhite);
             SDL_RenderSetClipRect(&renderer, &stroke.clip);
-            SDL_RenderCopy(&renderer, texture.get(), &texels, &stroke.area);
-            SDL_RenderFlush(&renderer);
+            CopyFadedAlone(renderer, picture, stroke.area, alpha);
           },
           "alpha " + std::to_string(alpha) + " area " + std::to_string(stroke.area.x) + "," +
               std::to_string(stroke.area.y) + " " + std::to_string(stroke.area.w) + "x" +
@@ -212,29 +219,13 @@ TEST(Blitter, LaysStrokesOnTheWindowInTheirOrder) {
           blitter.Fill(smalls[3], red);
         },
         [&](SDL_Renderer& alone) {
-          const auto fill = [&](const SDL_Rect& area, Color color) {
-            const Pixel pixel = Pixel::Of(color);
-            SDL_SetRenderDrawBlendMode(&alone, pixel.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(&alone, pixel.r, pixel.g, pixel.b, pixel.a);
-            SDL_RenderFillRect(&alone, &area);
-          };
-          fill(smalls[0], red);
-          fill(large, blue);
-          fill(smalls[1], red);
-          const Bitmap bordered = picture.WithTransparentBorder(kBorder);
-          SdlOwned<SDL_Texture> texture =
-              Own(SDL_CreateTexture(&alone, Pixel::kFormat, SDL_TEXTUREACCESS_STREAMING, bordered.width(),
-                                    bordered.height()),
-                  "make a texture");
-          SDL_UpdateTexture(texture.get(), nullptr, &bordered.At(0, 0), bordered.Pitch());
-          SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-          SDL_SetTextureAlphaMod(texture.get(), fade);
-          const SDL_Rect texels{kBorder, kBorder, faded.w, faded.h};
-          SDL_RenderCopy(&alone, texture.get(), &texels, &faded);
-          fill(smalls[2], red);
-          fill(all, blue.WithAlpha(0.5f));
-          fill(smalls[3], red);
-          SDL_RenderFlush(&alone);
+          FillAlone(alone, smalls[0], red);
+          FillAlone(alone, large, blue);
+          FillAlone(alone, smalls[1], red);
+          CopyFadedAlone(alone, picture, faded, fade);
+          FillAlone(alone, smalls[2], red);
+          FillAlone(alone, all, blue.WithAlpha(0.5f));
+          FillAlone(alone, smalls[3], red);
         },
         "strokes on a window");
   }
