@@ -19,8 +19,8 @@ constexpr std::size_t kPieceCanvases = 6;
 constexpr int kFilterReach = 2;
 // A stroke whose pieces lie further apart than this is repainted by the piece.
 constexpr std::size_t kMostParts = 16;
-// Translucent fills smaller than this are not worth leaving the renderer for.
-constexpr int kLeastBlendOnTarget = 64 * 64;
+// Fills smaller than this, opaque or translucent, are not worth leaving the renderer for.
+constexpr int kLeastFillOnTarget = 64 * 64;
 constexpr std::size_t kMostBlends = 4;
 // Anything larger would only be a sliver on the screen, and is costly to scale in software.
 constexpr float kLargestCopy = 4 * Bitmap::kMaxSide;
@@ -267,7 +267,7 @@ SDL_Surface* Blitter::Target() const {
 // The software renderer fills with stores that pass the cache by, so that what is then drawn over the fill,
 // as most is, waits for memory.
 bool Blitter::FillOnTarget(const SDL_Rect& area, Pixel pixel) {
-  if (area.w * area.h < kLeastBlendOnTarget) return false;
+  if (area.w * area.h < kLeastFillOnTarget) return false;
   SDL_Surface* target = Target();
   if (target == nullptr || target->format->BytesPerPixel != sizeof(Uint32)) return false;
   SDL_Rect inClip{};
@@ -287,7 +287,7 @@ bool Blitter::FillOnTarget(const SDL_Rect& area, Pixel pixel) {
 }
 
 bool Blitter::BlendOnTarget(const SDL_Rect& area, Pixel pixel) {
-  if (pixel.a == 0 || area.w * area.h < kLeastBlendOnTarget) return false;
+  if (pixel.a == 0 || area.w * area.h < kLeastFillOnTarget) return false;
   SDL_Surface* target = Target();
   if (target == nullptr) return false;
   const SDL_Color color{pixel.r, pixel.g, pixel.b, pixel.a};
